@@ -1,0 +1,163 @@
+// The engine of one machine: the table, the player's figures and what the player
+// sees, driven only by the three buttons, the 200 ms computer tick and the
+// messages of the other machines. Everything it shows, plays, waits for or sends
+// goes out through TableView, Announcer and GameEndSteps.
+//
+// A window drives it like this: StartGame() when a game is chosen; the button
+// handlers on clicks; ComputerTick() every 200 ms while TableView::SetComputerTick
+// says the tick runs; ReceiveText() with every text the LAN connection delivers;
+// FinishGame()/LeaveTable() are reached through the buttons or the menu.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "announcer.h"
+#include "game_end.h"
+#include "player.h"
+#include "random_source.h"
+#include "records.h"
+#include "screen.h"
+#include "table_view.h"
+#include "words.h"
+
+namespace pelko {
+
+// Which machine this is.
+struct NetworkSetup {
+    int Role = 0;                 // 0 game against the computer, 1 server, 2 and 3 clients
+    bool ThreePersons = true;     // network game with three humans; else the server's seat 2 is a computer
+    int TournamentPosition = 0;   // 1..3 at an online tournament table, 0 otherwise
+};
+
+class Engine {
+public:
+    Engine(TableView& view, RandomSource& random, const Words& words);
+
+    // --- set-up (before StartGame) ---
+    void SetNetwork(const NetworkSetup& setup);
+    void SetAnnouncer(Announcer* announcer) { Announcer_ = announcer; }
+    void SetGameEndSteps(GameEndSteps* steps) { GameEnd_ = steps; }
+    void SetPlayerRecords(PlayerRecords* records) { Records_ = records; }
+    // Rule options; on a client the deal message overwrites them.
+    void SetRuleOptions(const TRuleOptions& options) { Options_ = options; }
+    // The player who sits at seat 3 (kind and name; the figures are loaded at the game's start).
+    void SetPlayer(const TPlayer& player) { Player_ = player; }
+    // Names of seats 1 and 2 in a network game (seat 3 is the player's name).
+    void SetSeatNames(std::string_view seat1, std::string_view seat2);
+    // The next shuffles take these card numbers (1..36, 36 per deck) instead of
+    // drawing them: replays of recorded deals and tests.
+    void StackDecks(std::vector<int> cardNumbers);
+
+    // --- ways in ---
+    void StartGame() { NewRound(false); }
+    void MainButtonClick();    // Button7
+    void SecondButtonClick();  // Button8
+    void ThirdButtonClick();   // Button12
+    void ComputerTick();       // the 200 ms tick of a game against the computer
+    // Every text received from the LAN connection: "h" state messages (several in
+    // one text, a short tail dropped), "b" deal messages; on the server a message
+    // meant for the other client is relayed through the Announcer.
+    void ReceiveText(std::string_view text);
+    // One received 19-byte state message, decoded whatever its routing mark.
+    void ApplyRemoteMove(std::string_view message);
+    // A received deal message (client): stores the deck and starts the round.
+    void ApplyDealMessage(std::string_view message);
+    // Leaving the table in the middle of a game (after the player confirmed).
+    void LeaveTable();
+    // The hand-over after the summing-up; the second button calls it with seat 3's GameResult.
+    void FinishGame(std::int32_t result);
+    // Flips the hidden display flag that shows seats 1 and 2 face up.
+    void ToggleOpenCards();
+    // The score information as of the latest settlement ("General score").
+    TCount ScoreInfo() const;
+
+    // --- the operations of a round ---
+    void NewRound(bool continueGame);
+    void ShuffleDeck();
+    void DealOpeningCards();
+    void TakeCard(int seat);
+    // Records and shows a bid; bid 0 lets the computer choose.
+    void RecordBid(int seat, int bid);
+    void OpeningOutcomes();
+    void UpdateOutcome(int seat);
+    void ShowOutcome(int seat);
+    int RankValue(int seat) const;
+    void SettleRound(int phase);
+    void ComputeGameResults();
+    int ChooseBid(int seat);
+    bool DrawDecision(int seat);  // true = take a card
+
+    // --- state ---
+    const TTable& Table() const { return Table_; }
+    const TableScreen& Screen() const { return Screen_; }
+    const TRuleOptions& Options() const { return Options_; }
+    const TPlayer& Player() const { return Player_; }
+    const NetworkSetup& Network() const { return Net_; }
+    bool WaitingFirstDeal() const { return WaitingFirstDeal_; }
+
+private:
+    friend class EngineNetwork;
+
+    bool IsNetwork() const { return Net_.Role != 0 || Net_.TournamentPosition != 0; }
+    bool IsLanGame() const { return Net_.Role != 0; }
+    bool IsTournament() const { return Net_.TournamentPosition != 0; }
+    bool IsServer() const { return Net_.Role == 1; }
+    bool IsClient() const { return Net_.Role == 2 || Net_.Role == 3; }
+    bool TwoHumans() const { return IsLanGame() && !Net_.ThreePersons; }
+    // The seat of this machine that the computer plays in a two-human game (0 if none).
+    int ComputerSeat() const;
+    // The role (1..3) sitting at a seat of this machine, and the back mapping.
+    int RoleOfSeat(int seat) const;
+    int SeatOfRole(int role) const;
+
+    std::string W(std::string_view english) const { return Words_.Word(english); }
+    void Say(int seat, std::string text, char colour);
+    void SayName(int seat);
+    void SayAllNames();
+    void SayTotal(int seat);
+    void SayBid(int seat, int bid);
+    void SayOutcome(int seat, bool remoteStyle);
+    void Plate(int seat, std::int32_t place, std::int32_t bid, std::int32_t dealResult, std::int32_t score);
+    void SetMain(std::string_view english, bool enabled);
+    void SetSecond(std::string_view english, bool enabled);
+    void SetThird(std::string_view english, bool enabled, bool visible = true);
+    void RepaintButtons();
+    void RepaintHand(int seat);
+    void RepaintPanel();
+    void Sound(std::string_view name, bool wait = true);
+    void EnterOwnDrawing();  // seat 3's drawing turn begins (state 13)
+    void AfterTickAdvance();
+
+    // Network steps (engine_network.cpp).
+    void AnnounceStep(const struct StepNotice& notice);
+    void PlayNetworkComputer();
+    void OpenCardsNetwork();
+    void NetworkResultOfRound(int newState);
+    bool IsOpener() const;
+    void SendDeal();
+
+    // Game end (engine_game_end.cpp).
+    void SumUpGame();
+
+    TableView& View_;
+    RandomSource& Random_;
+    const Words& Words_;
+    Announcer* Announcer_ = nullptr;
+    GameEndSteps* GameEnd_ = nullptr;
+    PlayerRecords* Records_ = nullptr;
+
+    TTable Table_;
+    TableScreen Screen_;
+    TRuleOptions Options_;
+    TPlayer Player_;
+    NetworkSetup Net_;
+    bool WaitingFirstDeal_ = false;
+    std::vector<int> StackedDecks_;
+    std::size_t StackedPos_ = 0;
+};
+
+}  // namespace pelko
