@@ -57,12 +57,6 @@ const char* WindowSizeHint(int windowSize) {
     }
 }
 
-int PictureClass(double cs) {
-    if (cs < 1.3) return 1;
-    if (cs < 2.0) return 0;
-    return 2;
-}
-
 QSize CardCell(double cs, bool wideDeck) {
     switch (PictureClass(cs)) {
     case 1: return {71, 96};

@@ -3,6 +3,8 @@
 // nothing else, so it can be checked without a display.
 #pragma once
 
+#include "picture_names.h"  // PictureClass
+
 #include <QRect>
 #include <QSize>
 
@@ -38,10 +40,6 @@ TableScale ScaleFor(int windowSize, QSize clientArea = {});
 
 // The size hint the options window shows ("760 x 500" ...; empty for full screen).
 const char* WindowSizeHint(int windowSize);
-
-// Picture class of the card pictures: 1 small (cs < 1.3), 0 big pictures scaled
-// to the cell, 2 big pictures at their own size (cs >= 2.0).
-int PictureClass(double cs);
 
 // Width x height of one card on the table for a deck shape group.
 QSize CardCell(double cs, bool wideDeck);
