@@ -3,7 +3,11 @@
 // nothing else, so it can be checked without a display.
 #pragma once
 
+#if __has_include("picture_names.h")
 #include "picture_names.h"  // PictureClass
+#else
+#define PELKO_TABLE_OWN_PICTURE_CLASS 1
+#endif
 
 #include <QRect>
 #include <QSize>
@@ -40,6 +44,11 @@ TableScale ScaleFor(int windowSize, QSize clientArea = {});
 
 // The size hint the options window shows ("760 x 500" ...; empty for full screen).
 const char* WindowSizeHint(int windowSize);
+
+#ifdef PELKO_TABLE_OWN_PICTURE_CLASS
+// Picture class of the card pictures: 1 small (cs < 1.3), 0 big scaled, 2 big (cs >= 2.0).
+int PictureClass(double cs);
+#endif
 
 // Width x height of one card on the table for a deck shape group.
 QSize CardCell(double cs, bool wideDeck);
