@@ -20,6 +20,7 @@
 #include "player.h"
 #include "random_source.h"
 #include "records.h"
+#include "messages.h"
 #include "screen.h"
 #include "table_view.h"
 #include "words.h"
@@ -32,6 +33,8 @@ struct NetworkSetup {
     bool ThreePersons = true;     // network game with three humans; else the server's seat 2 is a computer
     int TournamentPosition = 0;   // 1..3 at an online tournament table, 0 otherwise
 };
+
+struct StepNotice;
 
 class Engine {
 public:
@@ -100,19 +103,18 @@ public:
     bool WaitingFirstDeal() const { return WaitingFirstDeal_; }
 
 private:
-    friend class EngineNetwork;
-
     bool IsNetwork() const { return Net_.Role != 0 || Net_.TournamentPosition != 0; }
     bool IsLanGame() const { return Net_.Role != 0; }
     bool IsTournament() const { return Net_.TournamentPosition != 0; }
     bool IsServer() const { return Net_.Role == 1; }
     bool IsClient() const { return Net_.Role == 2 || Net_.Role == 3; }
     bool TwoHumans() const { return IsLanGame() && !Net_.ThreePersons; }
+    // This machine's place in the ring of roles (a tournament place plays a role too).
+    int RingRole() const;
     // The seat of this machine that the computer plays in a two-human game (0 if none).
     int ComputerSeat() const;
-    // The role (1..3) sitting at a seat of this machine, and the back mapping.
-    int RoleOfSeat(int seat) const;
-    int SeatOfRole(int role) const;
+    // The role whose human opens the cards of this round.
+    int OpenerRole() const;
 
     std::string W(std::string_view english) const { return Words_.Word(english); }
     void Say(int seat, std::string text, char colour);
@@ -120,28 +122,40 @@ private:
     void SayAllNames();
     void SayTotal(int seat);
     void SayBid(int seat, int bid);
-    void SayOutcome(int seat, bool remoteStyle);
+    void SayOutcomeCaption(int seat);
     void Plate(int seat, std::int32_t place, std::int32_t bid, std::int32_t dealResult, std::int32_t score);
-    void SetMain(std::string_view english, bool enabled);
-    void SetSecond(std::string_view english, bool enabled);
-    void SetThird(std::string_view english, bool enabled, bool visible = true);
+    void SetButton(ActionButton& button, std::string_view english, bool enabled);
     void RepaintButtons();
     void RepaintHand(int seat);
     void RepaintPanel();
     void Sound(std::string_view name, bool wait = true);
-    void EnterOwnDrawing();  // seat 3's drawing turn begins (state 13)
-    void AfterTickAdvance();
+    void SetTick(bool running);
+    void EnterOwnDrawing();
+
+    // Button steps.
+    void StartRound();
+    void HumanBid(int bid);
+    void StartDrawing();
+    void HumanTakeCard();
+    void HumanThatsAll();
+    void OpenCards();
+    void ResultOfRound();
+    void SumUpGame();
 
     // Network steps (engine_network.cpp).
-    void AnnounceStep(const struct StepNotice& notice);
-    void PlayNetworkComputer();
+    void Announce(const StepNotice& notice);
+    StateBody BodyFor(int receiverRole, const StepNotice& notice) const;
+    void ComputerBidsFirst();
+    void AfterOwnBid();
+    void AfterOwnThatsAll();
+    void ComputerDraws(bool afterBidding);
     void OpenCardsNetwork();
-    void NetworkResultOfRound(int newState);
-    bool IsOpener() const;
+    void ResultOfRoundNetwork(int newState);
+    void AnnounceStartOfDrawing();
+    void AnnounceCard(int seat);
+    bool StartsNextRound(int ringRole) const;
     void SendDeal();
-
-    // Game end (engine_game_end.cpp).
-    void SumUpGame();
+    void Relay(std::string_view text);
 
     TableView& View_;
     RandomSource& Random_;

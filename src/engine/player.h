@@ -105,3 +105,12 @@ struct ClubLineFields {
 std::optional<ClubLineFields> ParseClubLine(std::string_view line);
 
 }  // namespace pelko
+
+namespace pelko {
+
+// The online game record after a game of rating play (the record read back from
+// the service, with `Kon` already counting this game): the new rating, and the
+// cycle count, best total and current score.
+OnlineGameRecord OnlineRecordAfterGame(const OnlineGameRecord& record, std::int32_t result, std::int32_t totalAfter);
+
+}  // namespace pelko
