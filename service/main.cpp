@@ -1,0 +1,127 @@
+// pelko-service [--listen 127.0.0.1:8650] [--db sqlite:PATH | --db postgresql://...] [--data DIR]
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "login_guard.h"
+#include "password_hash.h"
+#include "script_context.h"
+#include "service_front.h"
+#include "store.h"
+
+using namespace pelko::service;
+
+namespace {
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "pelko-service: %s\n", qPrintable(message));
+    return 1;
+}
+
+// The folders the front serves, and a news page without news when there is none.
+void PrepareDataFolder(const QString& dataDir) {
+    QDir dir(dataDir);
+    for (const char* sub : {"photo", "musik", "downloads"}) dir.mkpath(QString::fromLatin1(sub));
+    QFile news(dir.filePath(QStringLiteral("news.html")));
+    if (!news.exists() && news.open(QIODevice::WriteOnly))
+        news.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pelko news</title></head>\n"
+                   "<body><h1>Pelko news</h1><p>No news yet.</p><!-- KavNews00000 --></body></html>\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pelko-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Pelko online service."));
+    parser.addHelpOption();
+    const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address and port (port 0: any free port)."),
+                                    QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8650"));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("sqlite:PATH or postgresql://user:pw@host:port/name."),
+                                QStringLiteral("address"));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Data folder (photos, news, musik, downloads)."),
+                                  QStringLiteral("dir"));
+    const QCommandLineOption publicUrl(QStringLiteral("public-url"),
+                                       QStringLiteral("Address the program reaches us at (default: from --listen)."),
+                                       QStringLiteral("url"));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Operator file with the lines pause-chat=1 / pause-top-ten=1."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption pauseChat(QStringLiteral("pause-chat"), QStringLiteral("Announce the chat as paused."));
+    const QCommandLineOption pauseTopTen(QStringLiteral("pause-top-ten"), QStringLiteral("Announce the world top ten as paused."));
+    const QCommandLineOption behindProxy(QStringLiteral("behind-proxy"),
+                                         QStringLiteral("Trust X-Forwarded-For for the client address."));
+    const QCommandLineOption hashCost(QStringLiteral("hash-cost"), QStringLiteral("interactive (default) or min (tests)."),
+                                      QStringLiteral("cost"), QStringLiteral("interactive"));
+    const QCommandLineOption loginPause(QStringLiteral("login-pause-ms"),
+                                        QStringLiteral("First pause after repeated failed logins."),
+                                        QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption bodyLimit(QStringLiteral("body-limit"), QStringLiteral("Largest request body in bytes."),
+                                       QStringLiteral("bytes"), QStringLiteral("16384"));
+    const QCommandLineOption credit(QStringLiteral("credit"),
+                                    QStringLiteral("Operator: add Kavs to a member after a payment and exit."),
+                                    QStringLiteral("nick:amount"));
+    parser.addOptions({listen, db, data, publicUrl, config, pauseChat, pauseTopTen, behindProxy, hashCost, loginPause,
+                       bodyLimit, credit});
+    parser.process(app);
+
+    if (!InitPasswordHashing()) return Fail(QStringLiteral("libsodium cannot start"));
+
+    ServiceConfig cfg;
+    cfg.DataDir = parser.isSet(data) ? parser.value(data)
+                                     : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(cfg.DataDir)) return Fail(QStringLiteral("cannot create the data folder %1").arg(cfg.DataDir));
+    cfg.DataDir = QDir(cfg.DataDir).absolutePath();
+    PrepareDataFolder(cfg.DataDir);
+    cfg.PauseFile = parser.value(config);
+    cfg.PauseChat = parser.isSet(pauseChat);
+    cfg.PauseTopTen = parser.isSet(pauseTopTen);
+    cfg.BehindProxy = parser.isSet(behindProxy);
+    cfg.Cost = parser.value(hashCost) == QLatin1String("min") ? HashCost::Minimum : HashCost::Interactive;
+    cfg.BodyLimit = std::clamp<qint64>(parser.value(bodyLimit).toLongLong(), 256, 16 * 1024 * 1024);
+
+    Store store;
+    QString error;
+    const QString dbSpec = parser.isSet(db) ? parser.value(db)
+                                            : QStringLiteral("sqlite:") + QDir(cfg.DataDir).filePath(QStringLiteral("pelko.sqlite"));
+    if (!store.Open(dbSpec, &error)) return Fail(QStringLiteral("database: %1").arg(error));
+
+    if (parser.isSet(credit)) {
+        const QStringList parts = parser.value(credit).split(QLatin1Char(':'));
+        bool ok = false;
+        const qint64 amount = parts.size() == 2 ? parts[1].toLongLong(&ok) : 0;
+        if (!ok || amount <= 0) return Fail(QStringLiteral("--credit wants nick:amount with a positive amount"));
+        Transaction tx(store);
+        if (!CreditKavs(store, NickKey(parts[0]), amount) || !tx.Commit())
+            return Fail(QStringLiteral("no such member, or the balance would overflow"));
+        std::printf("credited %lld Kavs to %s\n", static_cast<long long>(amount), qPrintable(parts[0]));
+        return 0;
+    }
+
+    const QString listenText = parser.value(listen);
+    const qsizetype colon = listenText.lastIndexOf(QLatin1Char(':'));
+    bool portOk = false;
+    const int port = colon > 0 ? listenText.mid(colon + 1).toInt(&portOk) : 0;
+    const QHostAddress address(colon > 0 ? listenText.left(colon) : QString());
+    if (address.isNull() || !portOk || port < 0 || port > 65535)
+        return Fail(QStringLiteral("--listen wants host:port, e.g. 127.0.0.1:8650"));
+
+    LoginGuard guard(5, qMax(1, parser.value(loginPause).toInt()));
+    ServiceFront front(cfg, store, guard);
+    const quint16 bound = front.Start(address, static_cast<quint16>(port));
+    if (bound == 0) return Fail(QStringLiteral("cannot listen on %1").arg(listenText));
+    const QString base = QStringLiteral("http://%1:%2").arg(address.toString()).arg(bound);
+    front.SetPublicUrl(parser.isSet(publicUrl) ? parser.value(publicUrl) : base);
+    std::printf("pelko-service listening on %s\n", qPrintable(base));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,57 @@
+// The service's storage: one schema with versioned migrations, on SQLite (the
+// embedded default, in WAL mode) or PostgreSQL (several service instances behind
+// a reverse proxy share one database).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace pelko::service {
+
+class Store {
+public:
+    Store() = default;
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // `spec` is "sqlite:PATH" or a "postgresql://user:password@host:port/name"
+    // address (a "host" query item may name a socket folder). Opens the database
+    // and brings the schema up to date.
+    bool Open(const QString& spec, QString* error);
+
+    QSqlDatabase& Db() { return Database; }
+    bool IsPostgres() const { return Postgres; }
+    int SchemaVersion();
+    static int LatestSchemaVersion();
+
+    // Runs one statement with positional values; false on any database error.
+    bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
+
+private:
+    bool Migrate(QString* error);
+
+    QSqlDatabase Database;
+    QString ConnectionName;
+    bool Postgres = false;
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    bool Ok() const { return Started; }
+    bool Commit();
+
+private:
+    Store& Owner;
+    bool Started = false;
+    bool Done = false;
+};
+
+}  // namespace pelko::service
