@@ -39,7 +39,9 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, int tries)
     for (int i = 0; i < tries; ++i) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) continue;
-        if (file.write(bytes) != bytes.size()) {
+        // QSaveFile::commit does not notice a failed flush of its buffer (a full disk
+        // would pass as success), so the flush is checked here.
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
             file.cancelWriting();
             continue;
         }
