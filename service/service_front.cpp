@@ -71,7 +71,7 @@ private:
 };
 
 bool SafeFileName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._~()!,@-]{0,99}$"));
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._~()!,@-]{0,99}$"));
     return pattern.match(name).hasMatch() && !name.contains(QLatin1String(".."));
 }
 
