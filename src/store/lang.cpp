@@ -66,6 +66,11 @@ QString TrQIn(std::string_view group, std::string_view english) { return QString
 std::string Tr(const TLangTable& table, int row) { return std::string(table.Row(row)[currentLanguage]); }
 QString TrQ(const TLangTable& table, int row) { return QString::fromStdString(Tr(table, row)); }
 
+const Words& ProgramWords() {
+    static const TableWords words;
+    return words;
+}
+
 std::string JoinRows(const TLangTable& table, int first, int count, std::string_view separator) {
     std::string out;
     for (int r = first; r < first + count; ++r) {

@@ -80,4 +80,7 @@ public:
     std::string Word(std::string_view english) const override { return Tr(english); }
 };
 
+// The one TableWords of the program, for whoever is handed a Words reference (the engine).
+const Words& ProgramWords();
+
 }  // namespace pelko

@@ -35,6 +35,7 @@ bool AllowedSameAsEnglish(std::string_view english, int language) {
         {"Mr.X", "ru de fr es zh it cs ja ko"},  // the default player name
         {"Kavs", "de fr es it"},                 // the club currency
         {"E-mail", "ru fr it cs"},
+        {"No", "es it"},
         {"Mode", "fr"},
         {"Options", "fr"},
         {"Server / Client", "de it"},
@@ -145,7 +146,7 @@ TEST(WordTable, LookupByLanguage) {
         SetLanguage(c.Language);
         EXPECT_EQ(Tr(c.English), c.Text) << c.English;
         EXPECT_EQ(TrQ(c.English), QString::fromUtf8(c.Text)) << c.English;
-        EXPECT_EQ(TableWords().Word(c.English), c.Text) << c.English;
+        EXPECT_EQ(ProgramWords().Word(c.English), c.Text) << c.English;
     }
     // A word missing from the table shows its English key, in every language.
     SetLanguage(kGerman);
