@@ -66,6 +66,13 @@ QString TrQIn(std::string_view group, std::string_view english) { return QString
 std::string Tr(const TLangTable& table, int row) { return std::string(table.Row(row)[currentLanguage]); }
 QString TrQ(const TLangTable& table, int row) { return QString::fromStdString(Tr(table, row)); }
 
+QStringList TrQList(const TLangTable& table) {
+    QStringList items;
+    items.reserve(table.Rows());
+    for (int r = 0; r < table.Rows(); ++r) items << TrQ(table, r);
+    return items;
+}
+
 const Words& ProgramWords() {
     static const TableWords words;
     return words;

@@ -14,6 +14,7 @@
 #include "words.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ QString TrQIn(std::string_view group, std::string_view english);
 // The text of a table row in the current language; "" when the row does not exist.
 std::string Tr(const TLangTable& table, int row);
 QString TrQ(const TLangTable& table, int row);
+// Every row of a table in the current language, for the items of a list box.
+QStringList TrQList(const TLangTable& table);
 // Rows `first` .. `first + count - 1` of a table joined by `separator` (the line-break
 // pair or a single space), in the current language.
 std::string JoinRows(const TLangTable& table, int first, int count, std::string_view separator);

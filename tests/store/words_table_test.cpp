@@ -226,6 +226,9 @@ TEST(WordTable, LineBreaksAndJoinedMessages) {
     // The rule options as the options window shows them.
     EXPECT_EQ(Tr("To fine, which has \"burned down\""), "Штрафовать \"сгоревших\"");
     EXPECT_EQ(Tr(LangTable("RuleOptions"), 2), "Короткий Пелко");
+    const QStringList sizes = TrQList(LangTable("WindowSizes"));
+    ASSERT_EQ(sizes.size(), 5);
+    EXPECT_EQ(sizes[1], QString::fromUtf8("Весь экран"));
 }
 
 }  // namespace
