@@ -52,6 +52,10 @@ SmallFlag LanguageSmallFlag(int language);
 // The line break inside a text: LF then CR.
 inline constexpr std::string_view kLineBreak = "\n\r";
 
+// Shown (in English only) before the help opens, which is not translated to English.
+inline constexpr std::string_view kHelpNotInEnglish =
+    "Excuse!\n\rThe file of the help is not translated to the English language.";
+
 // The game-name word: "Pelko" in every language but Russian ("Пелко"), and its
 // upper-case twin drawn on the start-up splash ("PELKO" / "ПЕЛКО").
 std::string_view GameName(int language);

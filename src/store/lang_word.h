@@ -2,6 +2,21 @@
 // A word (TLangWord) holds one text per language; a TLangTable is a run of consecutive
 // words of one group (a list picked by number, or a message in several parts).
 // All texts are UTF-8 and live as long as the program.
+//
+// Lists picked by number (LangTable(group), rows in this order):
+//   ClubListMode      "Mode", then the club-list headers of modes 1 and 2
+//   LeaveTable        the two exit questions and their shared second sentence
+//   ClubAttributes    the two parts around the club file's path
+//   OptionsTabs, WindowSizes, BackModes, FontKinds, Backgrounds, BackgroundColours,
+//   GifSources, TableDesigns, AuxDesigns, RadioListSources, RuleOptions,
+//   CardFaces (48), Backs (13)                  the options window's tabs and list items
+//   HistoryColumns, CountFields, AccountTabs, Profile, WorldStats
+//   Continents (0 "Unknown", 1 Europe .. 6 Africa), RadioCountries (28)
+//   Months, ZodiacSigns (Aries first), ChineseYears (Rat first), HolidayKinds
+//   (ENG, RUS, DEU, FRA, ISP, USA, PRA, KAT)
+// Words found in more than one group with different wording: "Game" (one deal in play;
+// TrIn("OptionsTabs"/"Account", ...) for the game itself), "No" (the answer; TrIn("Clocks",
+// "No") for "none" after a figure's hint).
 #pragma once
 
 #include <cstddef>
