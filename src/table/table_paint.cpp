@@ -64,11 +64,21 @@ void DrawCentred(QPainter& p, int left, int right, int y, const QString& text) {
 }  // namespace
 
 QFont CellFont(const QString& face, int cellHeight, bool bold) {
+    // The em size that gives a character cell of the wanted height, from the
+    // face's proportions measured once at a large size (so heights scale evenly).
+    static QHash<QString, double> emPerCell;
+    const QString key = face + (bold ? QStringLiteral("|b") : QStringLiteral("|r"));
+    auto it = emPerCell.constFind(key);
+    if (it == emPerCell.constEnd()) {
+        QFont probe(face);
+        probe.setBold(bold);
+        probe.setPixelSize(200);
+        const int h = QFontMetrics(probe).height();
+        it = emPerCell.insert(key, h > 0 ? 200.0 / h : 1.0);
+    }
     QFont f(face);
     f.setBold(bold);
-    f.setPixelSize(std::max(1, cellHeight));
-    const int h = QFontMetrics(f).height();
-    if (h > cellHeight && h > 0) f.setPixelSize(std::max(1, RoundEven(double(cellHeight) * cellHeight / h)));
+    f.setPixelSize(std::max(1, RoundEven(cellHeight * *it)));
     return f;
 }
 

@@ -20,6 +20,8 @@ namespace pelko {
 
 // A picture widget with its own drawing surface, which keeps its last painting.
 class TablePictureWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TablePictureWidget(const QString& name, QWidget* parent);
     QImage Surface;
