@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,14 @@ TEST(Language, CodesSuffixesAndFlags) {
     }
 }
 
-TEST(Language, StartsEnglishAndRejectsIndexesOutOfRange) {
+TEST(Language, StartsEnglish) {
+    // A fresh process, so that no other test has set the language yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(Language() == kEnglish && Tr("Pass") == "Pass" ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Language, RejectsIndexesOutOfRange) {
     LanguageGuard guard;
-    EXPECT_EQ(Language(), kEnglish);  // nothing has read the settings in this program
     for (int bad : {-1, 10, 255}) {
         SetLanguage(kGerman);
         SetLanguage(bad);
