@@ -74,8 +74,8 @@ void DrawIndex(QPainter& p, int rank, int suit, int w, int h, const DeckDesign& 
 
 void DrawPips(QPainter& p, int rank, int suit, int w, int h) {
     const bool small = w < 100;
-    const qreal pip = small ? 13.5 : 27;
-    const QRectF area = small ? QRectF(20, 14, w - 40, h - 28) : QRectF(40, 30, w - 80, h - 60);
+    const qreal pip = small ? 13 : (rank >= 3 ? 25 : 27);
+    const QRectF area = small ? QRectF(23.5, 14, w - 47, h - 28) : QRectF(47, 30, w - 94, h - 60);
     for (const QPointF& u : PipLayout(rank)) {
         const QPointF c(area.left() + u.x() * area.width(), area.top() + u.y() * area.height());
         DrawPip(p, suit, c, pip, u.y() > 0.5 + 1e-6);
@@ -341,7 +341,6 @@ void DrawCourt(QPainter& p, int rank, int suit, int w, int h, const DeckDesign& 
     p.restore();
 }
 
-QString Two(int n) { return QString::number(n).rightJustified(2, '0'); }
 
 }  // namespace
 
@@ -471,7 +470,6 @@ void DrawCards(AssetSink& sink) {
         sink.Png(QString(backNames[i]).toUpper(), CardBack(0, i + 1, 69, 94), "BITMAP");
         sink.Png(QString(backNames[i]).toUpper() + "B", CardBack(0, i + 1, 146, 198));
     }
-    Q_UNUSED(Two);
 }
 
 }  // namespace assets

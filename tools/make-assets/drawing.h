@@ -63,6 +63,9 @@ void DrawMisc(AssetSink& sink);         // medals, places, sirens, icons, cursor
 void DrawBackgroundPackage(AssetSink& sink);
 void DrawDeckPackage(AssetSink& sink);
 
+// A contact sheet of every picture under DIR whose name contains FILTER.
+int ContactSheet(const QString& dir, const QString& out, const QString& filter);
+
 // Shared with the packages: one background picture at a size.
 QImage Background(int picture, int colourCode, int w, int h);
 // Shared with the packages: one card face in a given deck design at a size.

@@ -1,5 +1,7 @@
 // make-assets pictures DIR | packages DIR
 // Draws the program's own pictures, or the folders of the two sample packages.
+// make-assets sheet DIR OUT.png [FILTER] lays the pictures of DIR out on one sheet
+// so that they can be looked at together.
 #include "asset_sink.h"
 #include "drawing.h"
 
@@ -11,6 +13,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 3 && args[0] == "sheet") return assets::ContactSheet(args[1], args[2], args.value(3));
     if (args.size() != 2 || (args[0] != "pictures" && args[0] != "packages")) {
         std::fprintf(stderr, "usage: make-assets pictures|packages DIR\n");
         return 2;
