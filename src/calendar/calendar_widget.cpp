@@ -1,20 +1,13 @@
 #include "calendar_widget.h"
 
+#include "asset_package.h"
 #include "calendar_layout.h"
+#include "lang.h"
 
 #include <QPainter>
 #include <QTimer>
 
 #include <memory>
-
-#if __has_include("asset_package.h")
-#include "asset_package.h"
-#define PELKO_HAVE_ASSET_PACKAGE 1
-#endif
-#if __has_include("lang.h")
-#include "lang.h"
-#define PELKO_HAVE_LANG 1
-#endif
 
 namespace pelko {
 
@@ -46,7 +39,6 @@ void CalendarPictureBox::paintEvent(QPaintEvent*) {
 }
 
 std::optional<CalendarPictureSource> OpenCalendarPackage() {
-#ifdef PELKO_HAVE_ASSET_PACKAGE
     auto package = std::make_shared<AssetPackage>();
     if (!package->Open(QString::fromLatin1(kCalendarPackage))) return std::nullopt;
     // The package stays open while the source is alive, i.e. for one build.
@@ -55,9 +47,6 @@ std::optional<CalendarPictureSource> OpenCalendarPackage() {
         if (auto bytes = package->Read(ResourceType::RcData, name)) image.loadFromData(*bytes);
         return image;
     });
-#else
-    return std::nullopt;
-#endif
 }
 
 CalendarWidget::CalendarWidget(QWidget* host)
@@ -67,13 +56,8 @@ CalendarWidget::CalendarWidget(QWidget* host)
       imCalR_(new CalendarPictureBox(host)),
       timerCal_(new QTimer(this)),
       opener_(&OpenCalendarPackage),
-#ifdef PELKO_HAVE_LANG
       words_([](std::string_view english, int language) { return Tr(english, language); }),
       language_([] { return Language(); }),
-#else
-      words_(&EnglishWord),
-      language_([] { return 0; }),
-#endif
       clock_([] { return QDateTime::currentDateTime(); }) {
     imCalL_->setObjectName(QStringLiteral("ImCalL"));
     imCalR_->setObjectName(QStringLiteral("ImCalR"));

@@ -4,16 +4,12 @@
 #include "command.h"
 
 #include "calendar_model.h"
+#include "lang.h"
 
 #include <QDate>
 #include <QString>
 
 #include <iostream>
-
-#if __has_include("lang.h")
-#include "lang.h"
-#define PELKO_HAVE_LANG 1
-#endif
 
 namespace {
 
@@ -32,11 +28,7 @@ int RunCalendar(const pelko::tool::Args& args) {
         return 2;
     }
     const int language = langText[0] - '0';
-#ifdef PELKO_HAVE_LANG
     const pelko::WordLookup words = [](std::string_view english, int lang) { return pelko::Tr(english, lang); };
-#else
-    const pelko::WordLookup words = &pelko::EnglishWord;
-#endif
     const pelko::CalendarDay day = pelko::MakeCalendarDay(date, language, words);
 
     std::cout << "{\n"
