@@ -49,7 +49,8 @@ void DealDemo(TableWidget& table) {
     table.DrawHand(3, false);
 
     table.SetSignedDisplay(true);
-    table.SetSeatCounter(2, 3, true);
+    table.SetRuleOptions({false, true, false});
+    table.SetSeatCounter(2, 3);
     table.DrawScorePlate(1, 1, true, 2, 1, 40, -85);
     table.DrawScorePlate(2, 2, true, 3, 2, -20, 125);
     table.DrawScorePlate(3, 2, true, 1, 1, 60, 230);
@@ -60,7 +61,7 @@ void DealDemo(TableWidget& table) {
     table.SetChatVisible(true);
     table.AddChatLine(1, QStringLiteral("hHello, all!"));
     table.AddChatLine(2, QStringLiteral("hGood luck"));
-    table.AddChatLine(3, QStringLiteral("hThank you, and the same to you both"));
+    table.AddChatLine(3, QStringLiteral("hNice cards, my friend!"));
     table.AddChatLine(1, QStringLiteral("hWell played"));
 
     table.SetSeatTimersVisible(true);
@@ -71,7 +72,6 @@ void DealDemo(TableWidget& table) {
     table.Button7->setText(TrQ("That`s All"));
     table.Button8->setText(TrQ("Take Card..."));
     table.Button12->setText(TrQ("Open Cards"));
-    table.Button12->setEnabled(false);
     table.Edit1->setText(QStringLiteral("Mr.X"));
     FillTable(table, 0);
 }

@@ -157,10 +157,10 @@ void TableWidget::ShowSpeech(int seat, const QString& text, char colourCode) {
     w->Refresh();
 }
 
-void TableWidget::SetSeatCounter(int seat, int wins, bool show) {
+void TableWidget::SetSeatCounter(int seat, int wins) {
     if (!ValidSeat(seat)) return;
     seatCounter_[seat - 1] = wins;
-    showSeatCounter_[seat - 1] = show;
+    showSeatCounter_[seat - 1] = rules_.RepeatedPrizes;
 }
 
 void TableWidget::DrawScorePlate(int seat, int turnMark, bool showBackground, int pairRight, int pairLeft, int middle,
@@ -240,7 +240,8 @@ void TableWidget::RepaintCaption(int seat, const SpeechCaption& caption) {
 void TableWidget::RepaintPlate(int seat, const PlateFigures& plate) {
     if (!ValidSeat(seat)) return;
     SetSignedDisplay(plate.SignedDisplay);
-    SetSeatCounter(seat, plate.Wins, plate.ShowWins);
+    seatCounter_[seat - 1] = plate.Wins;
+    showSeatCounter_[seat - 1] = plate.ShowWins;
     // The plate picture is drawn once per layout; later requests change fields.
     DrawScorePlate(seat, plate.TurnMark ? 1 : 2, cleanPlates_[seat - 1].isNull(), plate.Place, plate.Bid,
                    plate.DealResult, plate.Score);

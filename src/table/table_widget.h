@@ -66,7 +66,10 @@ public:
     void DrawScorePlate(int seat, int turnMark, bool showBackground, int pairRight, int pairLeft, int middle, int top);
     // The end-of-game signed display and the seat's win counter of the plates.
     void SetSignedDisplay(bool on) { signedDisplay_ = on; }
-    void SetSeatCounter(int seat, int wins, bool show);
+    // The rule options; the seat's win counter shows on its plate when "To
+    // encourage repeated prizes" is on and the counter is not 0.
+    void SetRuleOptions(const TRuleOptions& options) { rules_ = options; }
+    void SetSeatCounter(int seat, int wins);
     void SetDealInfo(int roundNo, int gameNo, int gamesPerCycle);
     void DrawDealInfo();
     void AddChatLine(int senderSeat, const QString& text);
@@ -124,6 +127,7 @@ private:
     std::array<int, 4> seatCounter_{};
     std::array<bool, 4> showSeatCounter_{};
     bool signedDisplay_ = false;
+    TRuleOptions rules_;
     int roundNo_ = 0, gameNo_ = 0, gamesPerCycle_ = 25;
     ChatLines chat_{};
 };

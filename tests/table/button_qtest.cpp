@@ -75,7 +75,15 @@ private slots:
         b.SetColorSB(TColorSB::DCards);
         img = Render(b, {});
         const QImage body = RecolourImage(ButtonPiece(QStringLiteral("R29_2")), TColorSB::DCards, 0, false);
-        for (int row : {0, 3, 14, 27}) QCOMPARE(img.pixel(60, row), body.pixel(0, row));
+        // The piece is stretched to 29 rows: the pixel comes from the matching row.
+        for (int row : {0, 3, 14, 27}) {
+            const int y = row * body.height() / 29;
+            bool found = false;
+            for (int x = 0; x < body.width(); ++x)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (y + dy >= 0 && y + dy < body.height() && body.pixel(x, y + dy) == img.pixel(60, row)) found = true;
+            QVERIFY2(found, qPrintable(QString::number(row)));
+        }
     }
 
     void FocusOutlineOfA36PixelButton() {
@@ -152,6 +160,28 @@ private slots:
         };
         Render(b, {});
         QVERIFY(drawn);
+    }
+
+    void GlyphPlaces() {
+        QPixmap glyph(16, 16);
+        glyph.fill(QColor(0, 255, 0));
+        const struct { int h; TButtonLayout layout; QPoint at; } cases[] = {
+            {30, TButtonLayout::GlyphLeft, {15, 6}},    // round(6.5) = 6
+            {45, TButtonLayout::GlyphLeft, {18, 14}},
+            {36, TButtonLayout::GlyphLeft, {16, 10}},   // round(1.6 * 10), round(9.5) = 10
+            {30, TButtonLayout::GlyphRight, {120 - 15 - 16, 6}},
+            {30, TButtonLayout::GlyphTop, {52, 6}},
+        };
+        for (const auto& c : cases) {
+            TKavCardsButton b;
+            b.resize(120, c.h);
+            b.SetGlyph(glyph);
+            b.SetLayout(c.layout);
+            const QImage img = Render(b, {});
+            QCOMPARE(img.pixel(c.at), qRgb(0, 255, 0));
+            QCOMPARE(img.pixel(c.at + QPoint(15, 15)), qRgb(0, 255, 0));
+            QVERIFY(img.pixel(c.at - QPoint(1, 1)) != qRgb(0, 255, 0));
+        }
     }
 
     void MarginLeftAlignsTheCaption() {

@@ -256,6 +256,31 @@ private slots:
         QVERIFY(table.Button12->isHidden());
     }
 
+    void SeatCounterFollowsRepeatedPrizes() {
+        TableWidget table;
+        table.LayoutTable();
+        const QRect corner(120, 15, 20, 20);
+        const struct { TRuleOptions rules; bool shown; } cases[] = {
+            {{false, false, true}, false},  // "Short Pelko" alone shows no counter
+            {{false, true, false}, true},
+            {{true, true, true}, true},
+        };
+        for (const auto& c : cases) {
+            table.SetRuleOptions(c.rules);
+            table.SetSeatCounter(2, 4);
+            table.DrawScorePlate(2, 2, true, 0, 3, 10, 100);
+            QCOMPARE(HasColour(table.ImageTab[1]->Surface, corner, qRgb(0, 0, 255)), c.shown);
+        }
+        // Through the engine's plate request.
+        PlateFigures plate;
+        plate.Score = 100;
+        plate.Wins = 2;
+        plate.ShowWins = true;
+        table.SetRuleOptions({});
+        table.RepaintPlate(1, plate);
+        QVERIFY(HasColour(table.ImageTab[0]->Surface, corner, qRgb(0, 0, 255)));
+    }
+
     void LayoutPlacesTheWidgets() {
         TableWidget table;
         table.SetWindowSize(LargeWindow);
