@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,10 @@
 
 namespace pelko {
 namespace {
+
+// The device's own delay before the last sample is heard.
+constexpr qint64 kEndMarginMs = 60;
+constexpr qint64 kReleaseDelayMs = 750;
 
 QAudioFormat FormatOf(const WaveData& wave) {
     QAudioFormat format;
@@ -33,19 +38,30 @@ QAudioFormat FormatOf(const WaveData& wave) {
 // block the window's thread while the sound keeps being fed.
 class SinkWorker : public QObject {
 public:
-    // Called on the sound thread.
-    void Start(const QAudioDevice& device, const QAudioFormat& format, const QByteArray& pcm, quint64 id) {
+    // Called on the sound thread. The end of the sound is timed from its length: the
+    // sink's idle signal comes when its buffer has taken the data, not when the data
+    // has been heard, and some back ends never send it.
+    void Start(const QAudioDevice& device, const QAudioFormat& format, const QByteArray& pcm, qint64 durationMs,
+               quint64 id) {
         Release();
         buffer_ = std::make_unique<QBuffer>();
         buffer_->setData(pcm);
         buffer_->open(QIODevice::ReadOnly);
         sink_ = std::make_unique<QAudioSink>(device, format);
-        QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this, id](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) Finished(id);
-        });
         sinkId_ = id;
+        QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this, id](QAudio::State state) {
+            if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) Finished(id);
+        });
         sink_->start(buffer_.get());
-        if (sink_->error() != QAudio::NoError) Finished(id);
+        if (sink_->error() != QAudio::NoError) {
+            Finished(id);
+            return;
+        }
+        QTimer::singleShot(durationMs + kEndMarginMs, this, [this, id] { MarkFinished(id); });
+        // The sink is let go a little later so that a long device buffer is not cut off.
+        QTimer::singleShot(durationMs + kReleaseDelayMs, this, [this, id] {
+            if (sinkId_ == id) Release();
+        });
     }
     void Release() {
         if (sink_) {
@@ -71,10 +87,10 @@ public:
     }
 
 private:
+    // A sink that failed: wake the waiter and give the device back, not from inside the
+    // sink's own signal, and not if a newer sound has taken its place meanwhile.
     void Finished(quint64 id) {
         MarkFinished(id);
-        // Give the device back once the sound is over; not from inside the sink's own
-        // signal, and not if a newer sound has taken its place meanwhile.
         QMetaObject::invokeMethod(this, [this, id] {
             if (sinkId_ == id) Release();
         }, Qt::QueuedConnection);
@@ -102,8 +118,9 @@ public:
         if (!StartThread()) return false;
         const quint64 id = ++lastId_;
         worker_->MarkFinished(id - 1);  // whatever played before is over now
-        QMetaObject::invokeMethod(worker_, [w = worker_, device, format, pcm = wave->Pcm, id] {
-            w->Start(device, format, pcm, id);
+        const qint64 duration = wave->DurationMs();
+        QMetaObject::invokeMethod(worker_, [w = worker_, device, format, pcm = wave->Pcm, duration, id] {
+            w->Start(device, format, pcm, duration, id);
         });
         // A waiting call never outlives the sound by much, even if the device stalls.
         if (wait) worker_->WaitFor(id, wave->DurationMs() + 1500);
