@@ -67,11 +67,14 @@ int main(int argc, char** argv) {
                                         QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption bodyLimit(QStringLiteral("body-limit"), QStringLiteral("Largest request body in bytes."),
                                        QStringLiteral("bytes"), QStringLiteral("16384"));
+    const QCommandLineOption sqliteSync(QStringLiteral("sqlite-sync"),
+                                        QStringLiteral("full (default: every commit on disk before the reply) or normal."),
+                                        QStringLiteral("mode"), QStringLiteral("full"));
     const QCommandLineOption credit(QStringLiteral("credit"),
                                     QStringLiteral("Operator: add Kavs to a member after a payment and exit."),
                                     QStringLiteral("nick:amount"));
     parser.addOptions({listen, db, data, publicUrl, config, pauseChat, pauseTopTen, behindProxy, hashCost, loginPause,
-                       bodyLimit, credit});
+                       bodyLimit, sqliteSync, credit});
     parser.process(app);
 
     if (!InitPasswordHashing()) return Fail(QStringLiteral("libsodium cannot start"));
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
     cfg.BodyLimit = std::clamp<qint64>(parser.value(bodyLimit).toLongLong(), 256, 16 * 1024 * 1024);
 
     Store store;
+    store.SqliteFullSync = parser.value(sqliteSync) != QLatin1String("normal");
     QString error;
     const QString dbSpec = parser.isSet(db) ? parser.value(db)
                                             : QStringLiteral("sqlite:") + QDir(cfg.DataDir).filePath(QStringLiteral("pelko.sqlite"));

@@ -100,7 +100,7 @@ bool Store::Open(const QString& spec, QString* error) {
     if (!Postgres) {
         // WAL lets readers run beside the writer; FULL keeps every commit on disk
         // before the reply that reports it.
-        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
             !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
             *error = q.lastError().text();
             return false;

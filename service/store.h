@@ -24,6 +24,11 @@ public:
     // and brings the schema up to date.
     bool Open(const QString& spec, QString* error);
 
+    // SQLite only: FULL (the default) syncs every commit to disk before the reply;
+    // NORMAL syncs at WAL checkpoints, so a power cut (not a crash) may lose the
+    // latest commits. Set before Open.
+    bool SqliteFullSync = true;
+
     QSqlDatabase& Db() { return Database; }
     bool IsPostgres() const { return Postgres; }
     int SchemaVersion();

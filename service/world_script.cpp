@@ -30,8 +30,11 @@ QByteArray ResultRecord(const QSqlQuery& q, qint64 place) {
 }
 
 const QString ResultColumns = QStringLiteral("id, score, nick, country, city, r07, r08, r09, r10");
+// Places by score, highest first, ties to the earlier result. Two range counts so
+// that both run on the (gid, score, id) index.
 const QString PlaceOf = QStringLiteral(
-    "(SELECT COUNT(*) FROM world_results b WHERE b.gid = w.gid AND (b.score > w.score OR (b.score = w.score AND b.id < w.id)))");
+    "((SELECT COUNT(*) FROM world_results b WHERE b.gid = w.gid AND b.score > w.score) +"
+    " (SELECT COUNT(*) FROM world_results b WHERE b.gid = w.gid AND b.score = w.score AND b.id < w.id))");
 
 QByteArray ReadTable(ScriptContext& c, qint64 gid) {
     QSqlQuery q(c.Storage.Db());
