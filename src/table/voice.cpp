@@ -3,6 +3,7 @@
 #include "asset_package.h"
 #include "cp1251.h"
 #include "lang.h"
+#include "picture_names.h"
 #include "sound_player.h"
 
 #include <array>
@@ -12,17 +13,7 @@ namespace {
 
 // Rank characters 6 7 8 9 1 В Д К Т and suit characters ч б к п in Windows-1251.
 constexpr std::array<unsigned char, 9> kRanks = {'6', '7', '8', '9', '1', 0xC2, 0xC4, 0xCA, 0xD2};
-constexpr std::array<const char*, 9> kRankParts = {"06", "07", "08", "09", "10", "2J", "3Q", "4K", "5A"};
 constexpr std::array<unsigned char, 4> kSuits = {0xF7, 0xE1, 0xEA, 0xEF};
-constexpr std::array<const char*, 4> kSuitParts = {"Ch", "Bu", "Kr", "Pi"};
-
-const QString kVoicePackage = QStringLiteral("KavCVoice3.dll");
-
-QString VoiceLanguageCode(int language) {
-    static const char* const codes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
-    if (language < 0 || language >= int(std::size(codes))) language = 0;
-    return QString::fromLatin1(codes[language]);
-}
 
 }  // namespace
 
@@ -36,13 +27,13 @@ QString CardResourceCode(std::string_view cardCode) {
     for (size_t i = 0; i < kSuits.size(); ++i)
         if (static_cast<unsigned char>(bytes[1]) == kSuits[i]) suit = int(i);
     if (rank < 0 || suit < 0) return {};
-    return QString::fromLatin1(kSuitParts[suit]) + QString::fromLatin1(kRankParts[rank]);
+    return CardResourceCode(rank, suit);
 }
 
 QString VoiceResourceName(std::string_view cardCode, int language) {
     const QString code = CardResourceCode(cardCode);
     if (code.isEmpty()) return {};
-    return code + "Voice" + VoiceLanguageCode(language);
+    return VoiceName(code, language);
 }
 
 bool SpeakCard(std::string_view cardCode, bool wait, int language) {
