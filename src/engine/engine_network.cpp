@@ -63,7 +63,6 @@ StateBody Engine::BodyFor(int receiver, const StepNotice& notice) const {
     case 3:
         body.Enable = {'e', 'e', 'e'};
         body.MainCaption = '2';
-        body.SecondCaption = '1';
         break;
     case 13:
         body.Enable = {receiverSeat.Total > 19 ? 'd' : 'e', 'e', 'i'};

@@ -1,0 +1,317 @@
+// Whole LAN games in memory: every machine runs its own engine and they talk only
+// through their announcers, delivered the way the connections deliver them (a
+// client reaches the other client through the server's relay).
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "engine_test_support.h"
+#include "messages.h"
+#include "seating.h"
+
+namespace pelko {
+namespace {
+
+class LanGameEnd final : public GameEndSteps {
+public:
+    std::optional<OnlineGameRecord> UpdateOnlineRecord(const TPlayer&, std::int32_t) override { return std::nullopt; }
+    void WriteHistoryEntry(const HistoryEntryStep& entry) override { History = entry; }
+    void PostStatistics(const StatisticsStep& post) override { Statistics = post; ++Posts; }
+    void StoreClubLine(const ClubLineStep& step) override { Club = step; }
+    void CloseConnections() override { Closed = true; }
+    void ShowCycleAward(const CycleAwardStep&) override {}
+    void OfferWorldTopTen(std::int32_t) override { ++TopTenOffers; }
+    void PostOnlineCycle(std::int32_t) override {}
+    void RemoveClubMember(int, bool) override {}
+    void ReturnToMenu() override {}
+    HistoryEntryStep History;
+    StatisticsStep Statistics;
+    ClubLineStep Club;
+    int Posts = 0;
+    int TopTenOffers = 0;
+    bool Closed = false;
+};
+
+struct Sent {
+    int From;
+    int To;
+    std::string Text;
+};
+
+class LanTable;
+
+class Link final : public Announcer {
+public:
+    Link(LanTable& table, int role) : Table_(table), Role_(role) {}
+    void SendState(int toRole, std::string_view message) override;
+    void SendDeal(int toRole, std::string_view message) override;
+
+private:
+    LanTable& Table_;
+    int Role_;
+};
+
+struct Machine {
+    Machine(LanTable& table, int role, std::uint64_t seed) : Random(seed), Wire(table, role), Engine(View, Random, Words), Role(role) {}
+    test::RecordingView View;
+    SeededRandom Random;
+    EnglishWords Words;
+    LanGameEnd End;
+    Link Wire;
+    pelko::Engine Engine;
+    int Role;
+};
+
+class LanTable {
+public:
+    LanTable(bool threePersons, std::uint64_t seed) : ThreePersons(threePersons) {
+        const char* names[4] = {"", "Serv", "Cli2", "Cli3"};
+        for (int role = 1; role <= (threePersons ? 3 : 2); ++role) {
+            auto m = std::make_unique<Machine>(*this, role, seed + static_cast<std::uint64_t>(role));
+            NetworkSetup setup;
+            setup.Role = role;
+            setup.ThreePersons = threePersons;
+            m->Engine.SetNetwork(setup);
+            m->Engine.SetAnnouncer(&m->Wire);
+            m->Engine.SetGameEndSteps(&m->End);
+            TPlayer player;
+            player.Name = names[role];
+            m->Engine.SetPlayer(player);
+            const int next = NextRole(role), previous = PreviousRole(role);
+            m->Engine.SetSeatNames(next == 3 && !threePersons ? "PC" : names[next],
+                                   previous == 3 && !threePersons ? "PC" : names[previous]);
+            Machines[role] = std::move(m);
+        }
+        TRuleOptions options;
+        options.ShortGame = true;
+        options.RepeatedPrizes = true;
+        options.FineBurned = true;
+        Machines[1]->Engine.SetRuleOptions(options);
+    }
+
+    void Send(int from, int to, std::string_view text) {
+        Log.push_back({from, to, std::string(text)});
+        Queue.push_back({from, to, std::string(text)});
+    }
+
+    // Delivers everything sent so far, and whatever that causes, in order.
+    void Pump() {
+        while (!Queue.empty()) {
+            const Sent s = Queue.front();
+            Queue.pop_front();
+            // A client's texts all travel to the server.
+            const int target = s.From == 1 ? s.To : 1;
+            ASSERT_TRUE(Machines.count(target)) << "sent to a machine that is not there: " << s.Text;
+            Machines[target]->Engine.ReceiveText(s.Text);
+        }
+    }
+
+    void Start() {
+        for (int role = 3; role >= 1; --role)
+            if (Machines.count(role)) Machines[role]->Engine.StartGame();
+        Pump();
+    }
+
+    pelko::Engine& At(int role) { return Machines[role]->Engine; }
+
+    // Every machine holds the same table in its own seat numbering.
+    void ExpectAgreement(const std::string& when) {
+        const TTable& ref = At(1).Table();
+        for (auto& [role, machine] : Machines) {
+            const TTable& t = machine->Engine.Table();
+            const std::string where = when + ", machine of role " + std::to_string(role);
+            EXPECT_EQ(t.RoundNo, ref.RoundNo) << where;
+            EXPECT_EQ(t.Deck.NextPosition, ref.Deck.NextPosition) << where;
+            EXPECT_EQ(t.FirstSeat, SeatHere(ref.FirstSeat, role)) << where;
+            EXPECT_EQ(t.TurnState, StateHere(ref.TurnState, role)) << where;
+            EXPECT_EQ(t.RoundsPerGame, ref.RoundsPerGame) << where;
+            for (int s = 1; s <= 3; ++s) {
+                const TSeat& mine = t.Seat(s);
+                const TSeat& theirs = ref.Seat(SeatOfRole(RoleOfSeat(s, role), 1));
+                const std::string seat = where + ", seat " + std::to_string(s);
+                EXPECT_EQ(mine.Count, theirs.Count) << seat;
+                for (int c = 1; c <= mine.Count; ++c) EXPECT_EQ(mine.Cards[c], theirs.Cards[c]) << seat << " card " << c;
+                EXPECT_EQ(mine.Total, theirs.Total) << seat;
+                EXPECT_EQ(mine.Outcome, theirs.Outcome) << seat;
+                EXPECT_EQ(mine.Bid, theirs.Bid) << seat;
+                EXPECT_EQ(mine.Score, theirs.Score) << seat;
+                EXPECT_EQ(mine.Wins, theirs.Wins) << seat;
+                EXPECT_EQ(mine.DealResult, theirs.DealResult) << seat;
+                EXPECT_EQ(mine.GameResult, theirs.GameResult) << seat;
+            }
+        }
+    }
+
+    // The machines whose player can press something now.
+    std::vector<int> Actors() {
+        std::vector<int> roles;
+        for (auto& [role, machine] : Machines) {
+            const TableScreen& s = machine->Engine.Screen();
+            if (machine->Engine.Table().TableActive &&
+                (s.MainButton.Enabled || s.SecondButton.Enabled || (s.ThirdButton.Enabled && s.ThirdButton.Visible)))
+                roles.push_back(role);
+        }
+        return roles;
+    }
+
+    // One move of the player of `role`, chosen at random among the legal ones.
+    void Act(int role, SeededRandom& choice) {
+        pelko::Engine& e = At(role);
+        const TTable& t = e.Table();
+        if (t.Phase == 1) return e.MainButtonClick();
+        switch (t.TurnState) {
+        case 3: {
+            const int bid = choice.Uniform(3) + 1;
+            if (bid == 1) e.MainButtonClick();
+            else if (bid == 2) e.SecondButtonClick();
+            else e.ThirdButtonClick();
+            return;
+        }
+        case 13:
+            if (e.Screen().MainButton.Enabled && choice.Uniform(2) == 1) e.MainButtonClick();
+            else e.SecondButtonClick();
+            return;
+        case 14:
+            Openers[t.RoundNo] = role;
+            return e.MainButtonClick();
+        default: return e.MainButtonClick();
+        }
+    }
+
+    // Plays until every machine waits for "To sum up of game"; returns the steps taken.
+    int PlayGame(SeededRandom& choice) {
+        int steps = 0;
+        for (; steps < 5000; ++steps) {
+            bool allAtEnd = true;
+            for (auto& [role, machine] : Machines) allAtEnd = allAtEnd && machine->Engine.Table().TurnState == 17;
+            if (allAtEnd) break;
+            const std::vector<int> actors = Actors();
+            if (actors.size() != 1) {
+                ADD_FAILURE() << "round " << int(At(1).Table().RoundNo) << " state " << int(At(1).Table().TurnState)
+                              << ": " << actors.size() << " machines may act";
+                break;
+            }
+            Act(actors[0], choice);
+            Pump();
+            ExpectAgreement("round " + std::to_string(At(1).Table().RoundNo) + " step " + std::to_string(steps));
+            if (::testing::Test::HasFailure()) break;
+        }
+        return steps;
+    }
+
+    bool ThreePersons;
+    std::map<int, std::unique_ptr<Machine>> Machines;
+    std::deque<Sent> Queue;
+    std::vector<Sent> Log;
+    std::map<int, int> Openers;  // round -> role that opened the cards
+
+private:
+    static int SeatHere(int referenceSeat, int role) { return SeatOfRole(RoleOfSeat(referenceSeat, 1), role); }
+    static int StateHere(int referenceState, int role) {
+        if (referenceState >= 1 && referenceState <= 3) return SeatHere(referenceState, role);
+        if (referenceState >= 11 && referenceState <= 13) return 10 + SeatHere(referenceState - 10, role);
+        return referenceState;
+    }
+};
+
+void Link::SendState(int toRole, std::string_view message) { Table_.Send(Role_, toRole, message); }
+void Link::SendDeal(int toRole, std::string_view message) { Table_.Send(Role_, toRole, message); }
+
+void FinishEverywhere(LanTable& lan) {
+    for (auto& [role, machine] : lan.Machines) {
+        machine->Engine.MainButtonClick();  // "To sum up of game"
+        EXPECT_EQ(machine->Engine.Table().TurnState, 20) << "role " << role;
+    }
+    lan.ExpectAgreement("summed up");
+    for (auto& [role, machine] : lan.Machines) {
+        machine->Engine.SecondButtonClick();  // "Exit to menu"
+        EXPECT_TRUE(machine->End.Closed);
+        EXPECT_EQ(machine->End.History.Kind, HistoryKindNetwork);
+        EXPECT_EQ(machine->End.Club.NetworkGame, true);
+        EXPECT_EQ(machine->End.TopTenOffers, 0);
+        EXPECT_EQ(machine->End.Posts, role == 1 ? 1 : 0) << "only the server posts a network game";
+        if (role == 1) {
+            EXPECT_EQ(machine->End.Statistics.NetworkGames, 1);
+        }
+    }
+}
+
+TEST(LanGame, ThreeHumansPlayAShortGame) {
+    for (std::uint64_t seed : {11u, 12u}) {
+        LanTable lan(true, seed);
+        SeededRandom choice(seed * 7);
+        lan.Start();
+        lan.ExpectAgreement("after the first deal");
+        EXPECT_TRUE(lan.At(2).Table().Deck.Cards == lan.At(1).Table().Deck.Cards);
+        EXPECT_TRUE(lan.At(3).Options().ShortGame && lan.At(3).Options().FineBurned && lan.At(3).Options().RepeatedPrizes);
+        lan.PlayGame(choice);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "seed " << seed;
+        EXPECT_EQ(lan.At(1).Table().RoundNo, 9);
+        // The human of the first seat opens the cards: role 2, 3, 1 in rounds 1, 2, 3.
+        for (int round = 1; round <= 9; ++round) EXPECT_EQ(lan.Openers[round], (round % 3 == 1) ? 2 : (round % 3 == 2) ? 3 : 1);
+        FinishEverywhere(lan);
+        EXPECT_EQ(lan.Machines[1]->End.History.Names, "Serv/Cli2/Cli3");
+        EXPECT_EQ(lan.Machines[2]->End.History.Names, "Cli2/Cli3/Serv");
+        // Every state message is 19 bytes with a mark the receiver accepts.
+        for (const Sent& s : lan.Log) {
+            if (s.Text[0] != 'h') continue;
+            if (s.From == 1 && s.Text[1] != '1') {  // relayed by the server unchanged
+                EXPECT_EQ(s.Text[18], '3');
+                EXPECT_EQ(s.To, s.Text[1] == '2' ? 3 : 2);
+                continue;
+            }
+            ASSERT_EQ(s.Text.size(), 19u) << s.Text;
+            EXPECT_EQ(s.Text[1], '0' + s.From);
+            EXPECT_EQ(s.Text[18], RoutingMark(s.From, s.To == NextRole(s.From)));
+        }
+    }
+}
+
+TEST(LanGame, TwoHumansAndTheComputerSeat) {
+    for (std::uint64_t seed : {21u, 22u, 23u}) {
+        LanTable lan(false, seed);
+        SeededRandom choice(seed * 5);
+        lan.Start();
+        lan.PlayGame(choice);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "seed " << seed;
+        EXPECT_EQ(lan.At(1).Table().RoundNo, 9);
+        // Rounds 1, 4, 7: the client's human is first and opens. Rounds 2, 5, 8: the
+        // computer acts first and the server opens. Rounds 3, 6, 9: the computer draws
+        // last and the client, which plays it, opens.
+        for (int round = 1; round <= 9; ++round) EXPECT_EQ(lan.Openers[round], round % 3 == 2 ? 1 : 2) << "round " << round;
+        FinishEverywhere(lan);
+        EXPECT_EQ(lan.Machines[1]->End.History.Names, "Serv/Cli2/PC");
+        // Nothing is ever sent to the computer seat's role, and the computer seat acted.
+        for (const Sent& s : lan.Log) EXPECT_NE(s.To, 3) << s.Text;
+        int computerBids = 0;
+        for (const Sent& s : lan.Log)
+            if (s.Text[0] == 'h' && ((s.From == 2 && s.Text[8] >= '1' && s.Text[8] <= '3') ||
+                                     (s.From == 1 && s.Text[8] >= '1' && s.Text[8] <= '3')))
+                ++computerBids;
+        EXPECT_GE(computerBids, 9);
+    }
+}
+
+TEST(LanGame, MessagesCarryTheStoredBodies) {
+    LanTable lan(false, 31);
+    SeededRandom choice(3);
+    lan.Start();
+    lan.PlayGame(choice);
+    std::map<std::string, int> bodies;
+    for (const Sent& s : lan.Log)
+        if (s.Text[0] == 'h') ++bodies[s.Text.substr(2, 16)];
+    // The computer seat bids first on the server (round 2): seat 1 decision, state 2 at the client.
+    int seatOneDecisions = 0;
+    for (const char* c : {"1", "2", "3"}) seatOneDecisions += bodies[std::string("iiiii#") + c + "#i#iiii02"];
+    EXPECT_GE(seatOneDecisions, 3);
+    // The client's human is next to bid: all three buttons.
+    int seatTwoDecisions = 0;
+    for (const char* c : {"1", "2", "3"}) seatTwoDecisions += bodies[std::string("eee2i#i#") + c + "#iiii03"];
+    EXPECT_GE(seatTwoDecisions, 3);
+    EXPECT_GE(bodies["eii5i#n#n#ni2i14"], 1);  // the client reveals the computer seat to the server
+    EXPECT_GE(bodies["iiiii#i#i#i2iiii"] + bodies["iiiii#i#i#i1iiii"], 1);  // cards taken
+    EXPECT_EQ(bodies["eii8i#i#i#iii216"] + bodies["iii8i#i#i#iii216"] + bodies["eii7i#i#i#iii217"], 9);
+}
+
+}  // namespace
+}  // namespace pelko
