@@ -158,14 +158,16 @@ QByteArray WriteGameRecord(ScriptContext& c, const FormFields& f, const QString&
     if (r2.isEmpty()) r2 = QStringLiteral("#");
     if (!kon || !best || !rating || !sessions || !konl || !score || !r1 || !GoodShortWord(r2, 10)) return NoReply();
     if (!CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw")))) return NoReply();
-    const QString key = NickKey(nick);
-    Transaction tx(c.Storage);
+    // One statement, so concurrent writes of one record (several instances) cannot collide.
     QSqlQuery q(c.Storage.Db());
-    if (!c.Storage.Exec(q, QStringLiteral("DELETE FROM game_records WHERE nick_key = ? AND game = ?"), {key, game}) ||
-        !c.Storage.Exec(q,
+    Transaction tx(c.Storage);
+    if (!c.Storage.Exec(q,
                         QStringLiteral("INSERT INTO game_records (nick_key, game, kon, best, rating, sessions, konl,"
-                                       " score, r1, r2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {key, game, *kon, *best, *rating, *sessions, *konl, *score, *r1, r2}))
+                                       " score, r1, r2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                       " ON CONFLICT (nick_key, game) DO UPDATE SET kon = excluded.kon,"
+                                       " best = excluded.best, rating = excluded.rating, sessions = excluded.sessions,"
+                                       " konl = excluded.konl, score = excluded.score, r1 = excluded.r1, r2 = excluded.r2"),
+                        {NickKey(nick), game, *kon, *best, *rating, *sessions, *konl, *score, *r1, r2}))
         return NoReply();
     return tx.Commit() ? OkReply() : NoReply();
 }
@@ -230,11 +232,14 @@ QByteArray WriteProfile(ScriptContext& c, const FormFields& f) {
     if (!CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw")))) return NoReply();
     QStringList columns{QStringLiteral("nick_key")};
     for (const auto& p : ProfileFields) columns << QString::fromLatin1(p.Column);
+    QStringList updates;
+    for (const auto& p : ProfileFields) updates << QStringLiteral("%1 = excluded.%1").arg(QString::fromLatin1(p.Column));
     QSqlQuery q(c.Storage.Db());
     Transaction tx(c.Storage);
-    if (!c.Storage.Exec(q, QStringLiteral("DELETE FROM profiles WHERE nick_key = ?"), {values[0]})) return NoReply();
-    if (!q.prepare(QStringLiteral("INSERT INTO profiles (%1) VALUES (%2)")
-                       .arg(columns.join(QLatin1String(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")))))
+    if (!q.prepare(QStringLiteral("INSERT INTO profiles (%1) VALUES (%2) ON CONFLICT (nick_key) DO UPDATE SET %3")
+                       .arg(columns.join(QLatin1String(", ")),
+                            QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")),
+                            updates.join(QLatin1String(", ")))))
         return NoReply();
     for (const QVariant& v : values) q.addBindValue(v);
     if (!q.exec()) return NoReply();

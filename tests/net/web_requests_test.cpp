@@ -122,6 +122,10 @@ TEST_P(WebRequests, GameRecordsTopTenAndRatingPlace) {
     EXPECT_EQ(back.Score, -40);
     EXPECT_EQ(back.R1, 7);
     EXPECT_EQ(back.R2, QStringLiteral("x1"));
+    g.Kon = 4;  // a second write replaces the first
+    ASSERT_TRUE(WriteGameRecord(Web, "Alpha", "secret1", g));
+    ASSERT_TRUE(ReadGameRecord(Web, "Alpha", "secret1", back));
+    EXPECT_EQ(back.Kon, 4);
     g.KonL = 25;  // beyond a cycle: refused
     EXPECT_FALSE(WriteGameRecord(Web, "Alpha", "secret1", g));
 
@@ -218,6 +222,11 @@ TEST_P(WebRequests, ProfilesNeedTheOwnersPassword) {
     EXPECT_EQ(back.WebSite, QStringLiteral("http://example.test/"));
     EXPECT_EQ(back.Skype, QStringLiteral("ivan.skype"));
     EXPECT_EQ(back.YouTube, QStringLiteral("#"));
+    info.About = QStringLiteral("Changed");  // a second write replaces the first
+    ASSERT_TRUE(WriteProfile(Web, "Owner", "secret1", info));
+    ASSERT_TRUE(ReadProfile(Web, "Owner", back));
+    EXPECT_EQ(back.About, QStringLiteral("Changed"));
+    EXPECT_EQ(back.Name1, QStringLiteral("Иван"));
     info.About = QString(51, QLatin1Char('a'));  // longer than its field
     EXPECT_FALSE(WriteProfile(Web, "Owner", "secret1", info));
 }
