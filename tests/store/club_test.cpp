@@ -2,6 +2,7 @@
 #include "club_list.h"
 #include "club_members.h"
 #include "club_source.h"
+#include "club_startup.h"
 #include "file_write.h"
 #include "words.h"
 
@@ -319,6 +320,58 @@ TEST(ClubFiles, AFailedWriteKeepsTheOldFile) {
     QFile::remove(club.path);
     EXPECT_EQ(StoreMember(club.path, Member("Boris", 5, 1, 250), false).Result, ClubWriteResult::Unreadable);
     EXPECT_FALSE(QFile::exists(club.path));
+}
+
+TEST(ClubFiles, StartUpChecksBothFilesInOrder) {
+    struct Case {
+        const char* Name;
+        std::function<void(const QString& folder)> Prepare;
+        bool End;
+        int Messages;
+        const char* MessageStart;  // of the last message
+        bool SaveBlocked;
+        bool Blocked;
+    };
+    auto alter = [](const QString& path) {
+        QByteArray b = Bytes(path);
+        Put(path, b.replace("Old Fedya", "Old Fedyo"));
+    };
+    const std::vector<Case> cases = {
+        {"both intact", [](const QString&) {}, false, 0, nullptr, false, false},
+        {"network file missing", [](const QString& f) { QFile::remove(f + "/Pelko.net"); }, true, 1,
+         "Can`t find the file \"", true, false},
+        {"local file altered: the network file is not checked",
+         [&alter](const QString& f) {
+             alter(f + "/Pelko.clb");
+             QFile::remove(f + "/Pelko.net");
+         },
+         true, 1, "The incorrect file \"", true, false},
+        {"local file of the wrong shape", [](const QString& f) { Put(f + "/Pelko.clb", "x\r\n"); }, true, 1,
+         "The incorrect file", true, false},
+        {"network file read-only: a warning, the program goes on",
+         [](const QString& f) { QFile::setPermissions(f + "/Pelko.net", QFile::ReadOwner); }, false, 1, "The file\"",
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClubWriteBlocked = false;
+        QTemporaryDir dir;
+        for (const char* name : {"Pelko.clb", "Pelko.net"})
+            ASSERT_TRUE(QFile::copy(SourceFile(QString("data/") + name), dir.filePath(name)));
+        c.Prepare(dir.path());
+        const ClubStartUp r = CheckClubFilesAtStart(dir.path(), EnglishWords{});
+        EXPECT_EQ(r.EndProgram, c.End);
+        ASSERT_EQ(r.Messages.size(), c.Messages) << r.Messages.join('|').toStdString();
+        if (c.MessageStart) {
+            EXPECT_TRUE(r.Messages.back().startsWith(c.MessageStart)) << r.Messages.back().toStdString();
+        }
+        EXPECT_EQ(r.SettingsSaveBlocked, c.SaveBlocked);
+        EXPECT_EQ(ClubWriteBlocked, c.Blocked);
+        if (!c.End) {
+            EXPECT_EQ(r.Mark, "lnx");
+        }
+    }
+    ClubWriteBlocked = false;
 }
 
 // Every character is 7 pixels wide.

@@ -1,6 +1,8 @@
 #include "file_write.h"
 #include "service_addresses.h"
 #include "settings.h"
+#include "settings_store.h"
+#include "program_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -336,6 +338,23 @@ TEST(Settings, WritingReplacesTheFileAndKeepsItWhenItCannot) {
     EXPECT_EQ(WriteSettingsFile(path, s, false), SettingsWriteResult::Written);
     EXPECT_TRUE(music.exists());
     EXPECT_EQ(ReadSettingsFile(path).Values.PlayerName, "Somebody else");
+}
+
+TEST(Settings, TheProgramsSettingsMeetPelkoIniInTheProgramFolder) {
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    ASSERT_TRUE(WriteFileReplacing(dir.filePath("Pelko.ini"), Fixture()));
+    EXPECT_TRUE(ReadSettings());
+    EXPECT_EQ(Settings().Language, 5);
+    Settings().Language = 2;
+    SetSettingsSaveBlocked(true);
+    EXPECT_EQ(WriteSettings(), SettingsWriteResult::SkippedClubInvalid);
+    SetSettingsSaveBlocked(false);
+    EXPECT_EQ(WriteSettings(), SettingsWriteResult::Written);
+    EXPECT_EQ(ReadSettingsFile(dir.filePath("Pelko.ini")).Values.Language, 2);
+    QFile::remove(dir.filePath("Pelko.ini"));
+    EXPECT_FALSE(ReadSettings(QString::fromUtf8("Мистер Икс")));
+    EXPECT_EQ(Settings().PlayerName, QString::fromUtf8("Мистер Икс"));
 }
 
 TEST(Settings, MissingFileGivesDefaults) {
