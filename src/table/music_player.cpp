@@ -87,7 +87,12 @@ bool MusicPlayer::Play() {
     if (!s->Player || fluid_player_add(s->Player, QFile::encodeName(fileName_).constData()) != FLUID_OK)
         return false;
     fluid_player_set_loop(s->Player, -1);
-    s->Driver = new_fluid_audio_driver(s->Settings, s->Engine);
+    // The sound server first (desktops run one), then the sound card directly.
+    for (const char* driver : {"pulseaudio", "alsa"}) {
+        fluid_settings_setstr(s->Settings, "audio.driver", driver);
+        s->Driver = new_fluid_audio_driver(s->Settings, s->Engine);
+        if (s->Driver) break;
+    }
     if (!s->Driver) {
         deviceFailed_ = true;
         return false;
