@@ -1,0 +1,170 @@
+#include "engine_test_support.h"
+#include "messages.h"
+
+namespace pelko {
+namespace {
+
+class CapturingAnnouncer final : public Announcer {
+public:
+    void SendState(int toRole, std::string_view message) override { States.push_back({toRole, std::string(message)}); }
+    void SendDeal(int toRole, std::string_view message) override { Deals.push_back({toRole, std::string(message)}); }
+    std::vector<std::pair<int, std::string>> States;
+    std::vector<std::pair<int, std::string>> Deals;
+};
+
+TEST(StateMessage, BodyRoundTripAndRoutingMarks) {
+    for (const char* text : {"iiiii#n#n#niiiii", "eei42#i#a#oiii13", "eii5i#n#n#ni2i14", "iii8i#i#i#iii216"}) {
+        const auto body = ParseStateBody(text);
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->Text(), text);
+        const std::string message = StateMessage(2, *body, '3');
+        EXPECT_EQ(message.size(), StateMessageLength);
+        EXPECT_EQ(message, std::string("h2") + text + "3");
+        EXPECT_EQ(ParseStateBody(message), body);
+    }
+    EXPECT_FALSE(ParseStateBody("iiiii#n#n"));
+    struct Case {
+        int Role;
+        int Position;
+        char Previous;
+        char Next;
+    };
+    const Case cases[] = {{1, 0, '2', '2'}, {2, 0, '1', '3'}, {3, 0, '3', '1'}, {0, 1, '3', '2'}, {0, 2, '1', '3'}, {0, 3, '2', '1'}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoutingMark(c.Role, false, c.Position), c.Previous) << c.Role << "/" << c.Position;
+        EXPECT_EQ(RoutingMark(c.Role, true, c.Position), c.Next) << c.Role << "/" << c.Position;
+    }
+}
+
+TEST(DealMessage, RoundTripAndRuleOptions) {
+    TDeck deck;
+    for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(37 - i);
+    TRuleOptions options{true, false, true};
+    const std::string message = DealMessage(deck, options);
+    ASSERT_EQ(message.size(), DealMessageLength);
+    EXPECT_EQ(message.substr(1, 2), Utf8ToCp1251("Тп"));
+    EXPECT_EQ(message.substr(73, 1), "9");    // the ace's order value
+    EXPECT_EQ(message.substr(109, 2), "11");  // and its points
+    EXPECT_EQ(message.substr(181), Utf8ToCp1251("ИЛИ"));
+
+    TDeck read;
+    TRuleOptions readOptions;
+    ASSERT_TRUE(ParseDealMessage(message, read, readOptions));
+    EXPECT_TRUE(read.Cards == deck.Cards);
+    EXPECT_EQ(readOptions, options);
+
+    // Damaged texts change nothing.
+    TDeck untouched;
+    TRuleOptions untouchedOptions;
+    EXPECT_FALSE(ParseDealMessage(message.substr(0, 150), untouched, untouchedOptions));
+    std::string duplicate = message;
+    duplicate[3] = duplicate[1];
+    duplicate[4] = duplicate[2];
+    EXPECT_FALSE(ParseDealMessage(duplicate, untouched, untouchedOptions));
+    std::string garbage = message;
+    garbage[5] = 'x';
+    EXPECT_FALSE(ParseDealMessage(garbage, untouched, untouchedOptions));
+    EXPECT_TRUE(untouched.Cards[1].IsEmpty());
+}
+
+class ClientAtTable : public ::testing::Test {
+protected:
+    ClientAtTable() : engine(view, random, words) {
+        NetworkSetup setup;
+        setup.Role = 2;
+        engine.SetNetwork(setup);
+        engine.SetAnnouncer(&announcer);
+        engine.StartGame();
+        TDeck deck;
+        for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(i);
+        engine.ReceiveText(DealMessage(deck, TRuleOptions{true, false, true}));
+    }
+    test::RecordingView view;
+    SeededRandom random{5};
+    EnglishWords words;
+    CapturingAnnouncer announcer;
+    Engine engine;
+};
+
+TEST_F(ClientAtTable, DealPlacesTheCardsByTheSeatMapping) {
+    // Role 2: seat 1 holds deck positions 3-4, seat 2 positions 5-6, seat 3 positions 1-2.
+    EXPECT_EQ(engine.Table().Seat(1).Cards[1], CardFromNumber(3));
+    EXPECT_EQ(engine.Table().Seat(2).Cards[2], CardFromNumber(6));
+    EXPECT_EQ(engine.Table().Seat(3).Cards[1], CardFromNumber(1));
+    EXPECT_EQ(engine.Table().RoundNo, 1);
+    EXPECT_EQ(engine.Table().FirstSeat, 3);
+    EXPECT_TRUE(engine.Options().FineBurned && !engine.Options().RepeatedPrizes && engine.Options().ShortGame);
+    EXPECT_EQ(engine.Table().RoundsPerGame, 9);
+    EXPECT_TRUE(engine.Screen().MainButton.Enabled);  // its human acts first
+    EXPECT_EQ(engine.Screen().MainButton.Caption, "To Begin of Round");
+}
+
+TEST_F(ClientAtTable, TwoMessagesInOneReadAndAShortTail) {
+    const std::string card = "h1iiiii#i#i#i1iiii2";
+    engine.ReceiveText(card + card + "h1iiiii#i#i#i1");
+    EXPECT_EQ(engine.Table().Seat(1).Count, 4);
+    EXPECT_EQ(engine.Table().Deck.NextPosition, 9);
+    EXPECT_EQ(engine.Table().Phase, 2);
+    // A mark for the server is not for a client; the rest of the text is still read.
+    engine.ReceiveText("h1iiiii#i#i#i1iiii1h1iiiii#i#i#i2iiii3");
+    EXPECT_EQ(engine.Table().Seat(1).Count, 4);
+    EXPECT_EQ(engine.Table().Seat(2).Count, 3);
+}
+
+TEST_F(ClientAtTable, BadTextsChangeNothing) {
+    const TTable before = engine.Table();
+    for (const std::string& text : {std::string("h1xxxxx#9#9#99990992"), std::string("h"), std::string("abort"),
+                                    std::string("s2hello"), std::string("\xFF\x00\x01h", 4), std::string("h1eeeee#q#q#q9q9q992")}) {
+        engine.ReceiveText(text);
+    }
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(engine.Table().Seat(s).Count, before.Seat(s).Count);
+        EXPECT_EQ(engine.Table().Seat(s).Bid, before.Seat(s).Bid);
+    }
+    EXPECT_EQ(engine.Table().TurnState, before.TurnState);
+}
+
+TEST_F(ClientAtTable, NoDrawingOnTwentyWhateverTheMessageSays) {
+    // Seat 3 of role 2 holds cards 1 and 2 (two sixes, 12): a stored body enables
+    // "Take Card..."; with 20 or more the receiver keeps it disabled.
+    engine.ReceiveText("h1eei42#i#a#oiii132");
+    EXPECT_EQ(engine.Table().TurnState, 13);
+    EXPECT_TRUE(engine.Screen().MainButton.Enabled);
+    engine.ReceiveText("h1iiiii#i#i#i3iiii2h1iiiii#i#i#i3iiii2");  // two more cards: 12 + 6 + 7 = 25
+    EXPECT_GT(engine.Table().Seat(3).Total, 19);
+    engine.ReceiveText("h1eei42#i#a#oiii132");
+    EXPECT_FALSE(engine.Screen().MainButton.Enabled);
+    EXPECT_TRUE(engine.Screen().SecondButton.Enabled);
+}
+
+TEST(ServerReceive, RelaysMessagesForTheOtherClient) {
+    test::RecordingView view;
+    SeededRandom random(9);
+    EnglishWords words;
+    CapturingAnnouncer announcer;
+    Engine server(view, random, words);
+    NetworkSetup setup;
+    setup.Role = 1;
+    server.SetNetwork(setup);
+    server.SetAnnouncer(&announcer);
+    server.StartGame();
+    ASSERT_EQ(announcer.Deals.size(), 2u);  // to both clients
+    EXPECT_EQ(announcer.Deals[0].first, 2);
+    EXPECT_EQ(announcer.Deals[1].first, 3);
+
+    const std::string forThree = "h2iiiii#i#i#i1iiii3";
+    const std::string following = "h2iiiii#i#i#i2iiii1";
+    server.ReceiveText(forThree + following);
+    ASSERT_EQ(announcer.States.size(), 1u);
+    EXPECT_EQ(announcer.States[0], std::make_pair(3, forThree + following));
+    EXPECT_EQ(server.Table().Seat(1).Count, 2);  // not decoded here
+    EXPECT_EQ(server.Table().Phase, 2);          // but the round is under way
+
+    server.ReceiveText("h3iiiii#i#i#i1iiii3");
+    EXPECT_EQ(announcer.States.back().first, 2);
+    server.ReceiveText("h2iiiii#i#i#i1iiii1");  // addressed to the server: decoded
+    EXPECT_EQ(server.Table().Seat(1).Count, 3);
+}
+
+}  // namespace
+}  // namespace pelko
