@@ -85,7 +85,7 @@ std::vector<int16_t> Buzz() {
     }
     Apply(s, Biquad::LowPass(1400, 0.8));
     Envelope(s, 0.01, 0.12);
-    return Finish(s, 0.55);
+    return Finish(s, 0.42);
 }
 
 // A short fanfare: an arpeggio climbing to a held top note over a chord.
@@ -99,7 +99,7 @@ std::vector<int16_t> Fanfare(const std::vector<double>& notes, double step, doub
         if (!last) t += step;
     }
     for (double n : chord) Mix(s, Brass(NoteHz(n), hold, 0.004), t, 0.35);
-    return Finish(s, 0.7);
+    return Finish(s, 0.55);
 }
 std::vector<int16_t> SpecialHand() { return Fanfare({67, 72, 76}, 0.11, 0.65, {72, 76}); }
 std::vector<int16_t> BestPlace() {
@@ -242,7 +242,7 @@ std::vector<int16_t> Failure() {
         Mix(s, tone, n * 0.19);
     }
     Apply(s, Biquad::LowPass(1500));
-    return Finish(s, 0.55);
+    return Finish(s, 0.4);
 }
 
 }  // namespace
