@@ -95,13 +95,48 @@ TEST(BuiltInSounds, AreShortCleanWaves) {
     }
 }
 
-TEST(BuiltInSounds, MenuTuneIsAStandardMidiFile) {
+// Playing time of a standard MIDI file with one tempo: the last event of any track.
+double MidiSeconds(const QByteArray& song) {
+    const auto* p = reinterpret_cast<const uchar*>(song.constData());
+    const qsizetype size = song.size();
+    const int division = (p[12] << 8) | p[13];
+    double usPerQuarter = 500000;
+    qint64 lastTick = 0;
+    for (qsizetype at = 14; at + 8 <= size;) {
+        const qsizetype length = (qsizetype(p[at + 4]) << 24) | (p[at + 5] << 16) | (p[at + 6] << 8) | p[at + 7];
+        const qsizetype end = std::min(size, at + 8 + length);
+        qint64 tick = 0;
+        for (qsizetype i = at + 8; i < end;) {
+            qint64 delta = 0;
+            while (i < end && (p[i] & 0x80)) delta = (delta << 7) | (p[i++] & 0x7F);
+            delta = (delta << 7) | p[i++];
+            tick += delta;
+            const uchar status = p[i++];
+            if (status == 0xFF) {
+                const uchar type = p[i++];
+                const int len = p[i++];
+                if (type == 0x51) usPerQuarter = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+                i += len;
+            } else {
+                i += (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+            }
+        }
+        lastTick = std::max(lastTick, tick);
+        at = end;
+    }
+    return double(lastTick) / division * usPerQuarter / 1e6;
+}
+
+TEST(BuiltInSounds, MenuTuneIsAStandardMidiFileOfAboutAMinute) {
     const auto song = BuiltinResource(ResourceType::RcData, "MidiSong");
     ASSERT_TRUE(song.has_value());
     ASSERT_GT(song->size(), 2000);
     EXPECT_EQ(song->left(4), "MThd");
     EXPECT_EQ(song->at(9), 1);  // format 1: a track per part
     EXPECT_EQ(song->mid(14, 4), "MTrk");
+    const double seconds = MidiSeconds(*song);
+    EXPECT_GE(seconds, 50.0);
+    EXPECT_LE(seconds, 75.0);
 }
 
 }  // namespace
