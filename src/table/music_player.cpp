@@ -119,6 +119,8 @@ std::string PrepareMusic(MusicPlayer& player, const QString& tempFolder) {
     return failure;
 }
 
+std::string PrepareMusic(MusicPlayer& player) { return PrepareMusic(player, QDir::tempPath()); }
+
 void SetMusic(bool on, MusicPlayer& player) {
     if (!QFileInfo::exists(player.FileName()) || player.HasError()) return;
     if (on)

@@ -47,6 +47,8 @@ private:
 // already (it stays for later runs), then opens the player on it. Returns the word to
 // show in a message box on failure ("Can`t create music file!"), empty on success.
 std::string PrepareMusic(MusicPlayer& player, const QString& tempFolder);
+// The same in the user's temporary folder.
+std::string PrepareMusic(MusicPlayer& player);
 
 // Plays (on) or stops (off) the music when the file exists and the player has no error;
 // otherwise does nothing.
