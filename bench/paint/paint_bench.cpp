@@ -2,6 +2,7 @@
 // caption, plate, the deal panel and the chat strip painted into their surfaces
 // and the whole table rendered as the screen would show it.
 //   QT_QPA_PLATFORM=offscreen build/bench/paint/paint_bench
+//   paint_bench --shot N FILE.png   writes the measured frame at window size N
 #include "asset_package.h"
 #include "table_colour.h"
 #include "table_widget.h"
@@ -9,6 +10,9 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -39,9 +43,7 @@ void Frame(TableWidget& t, QImage& screen) {
     t.render(&painter);
 }
 
-void BM_FullRepaint(benchmark::State& state) {
-    const int size = int(state.range(0));
-    TableWidget t;
+void SetUp(TableWidget& t, int size) {
     t.SetWindowSize(size);
     const TableScale scale = ScaleFor(size);
     QImage background;
@@ -52,7 +54,13 @@ void BM_FullRepaint(benchmark::State& state) {
     t.SetCardPictures(LoadBuiltinCardPictures(PictureClass(scale.Cs), 1));
     t.LayoutTable();
     Fill(t);
-    QImage screen(scale.Table, QImage::Format_ARGB32_Premultiplied);
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    const int size = int(state.range(0));
+    TableWidget t;
+    SetUp(t, size);
+    QImage screen(t.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         Frame(t, screen);
         benchmark::DoNotOptimize(screen.constBits());
@@ -65,6 +73,13 @@ BENCHMARK(BM_FullRepaint)->Arg(SmallWindow)->Arg(AverageWindow2)->Arg(LargeWindo
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--shot") == 0) {
+        TableWidget t;
+        SetUp(t, std::atoi(argv[2]));
+        QImage screen(t.size(), QImage::Format_ARGB32_Premultiplied);
+        Frame(t, screen);
+        return screen.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
