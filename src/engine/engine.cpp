@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include <utility>
+
 #include "computer.h"
 #include "hand.h"
 #include "seating.h"
@@ -137,14 +139,10 @@ void Engine::ShuffleDeck() {
         for (int i = 0; i < CardsInDeck; ++i) numbers[i] = StackedDecks_[StackedPos_ + static_cast<std::size_t>(i)];
         StackedPos_ += CardsInDeck;
     } else {
-        // Draw card numbers until all 36 are taken, repeating a draw already taken.
-        bool taken[CardsInDeck + 1] = {};
-        for (int i = 0; i < CardsInDeck;) {
-            const int number = Random_.Uniform(CardsInDeck) + 1;
-            if (taken[number]) continue;
-            taken[number] = true;
-            numbers[i++] = number;
-        }
+        // A uniform random order of the 36 cards (Fisher-Yates: the same
+        // distribution as drawing numbers until every card is taken, in 35 draws).
+        for (int i = 0; i < CardsInDeck; ++i) numbers[i] = i + 1;
+        for (int i = CardsInDeck - 1; i > 0; --i) std::swap(numbers[i], numbers[Random_.Uniform(i + 1)]);
     }
     for (int i = 0; i < CardsInDeck; ++i) Table_.Deck.Cards[static_cast<std::size_t>(i + 1)] = CardFromNumber(numbers[i]);
 }

@@ -12,16 +12,17 @@ int PrizeFor(int bid, int place) {
 }
 
 std::array<int, 4> Places(const TTable& table) {
-    std::array<int, 4> places{0, 1, 1, 1};
-    for (int a = 1; a <= 3; ++a) {
-        for (int b = 1; b <= 3; ++b) {
-            if (a == b) continue;
-            const int va = RankValue(table.Seat(a));
-            const int vb = RankValue(table.Seat(b));
-            const bool bAbove = vb > va || (vb == va && ActingPriority(b, table.FirstSeat) > ActingPriority(a, table.FirstSeat));
-            if (bAbove) ++places[static_cast<std::size_t>(a)];
-        }
+    int value[4] = {0, 0, 0, 0};
+    int priority[4] = {0, 0, 0, 0};
+    for (int s = 1; s <= 3; ++s) {
+        value[s] = RankValue(table.Seat(s));
+        priority[s] = ActingPriority(s, table.FirstSeat);
     }
+    std::array<int, 4> places{0, 1, 1, 1};
+    for (int a = 1; a <= 3; ++a)
+        for (int b = 1; b <= 3; ++b)
+            if (b != a && (value[b] > value[a] || (value[b] == value[a] && priority[b] > priority[a])))
+                ++places[static_cast<std::size_t>(a)];
     return places;
 }
 
