@@ -171,6 +171,7 @@ bool ServiceFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
         if (post && script && body.size() <= Config.BodyLimit) {
             ScriptContext context{Storage, Guard, Config.Cost, ClientAddress(request)};
             reply = script(context, FormFields::Parse(body, request.value("Content-Type")));
+            Storage.ReleaseStatements();
         }
         responder.write(reply, ScriptType);
         return true;

@@ -55,6 +55,7 @@ QAtomicInt connectionCounter;
 int Store::LatestSchemaVersion() { return static_cast<int>(std::size(Migrations)); }
 
 Store::~Store() {
+    Statements.clear();
     if (Database.isValid()) {
         Database.close();
         Database = QSqlDatabase();
@@ -111,9 +112,30 @@ bool Store::Open(const QString& spec, QString* error) {
 
 bool Store::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
     if (values.size() == 0) return query.exec(sql);
-    if (!query.prepare(sql)) return false;
-    for (const QVariant& v : values) query.addBindValue(v);
-    return query.exec();
+    auto it = Statements.find(sql);
+    if (it == Statements.end()) {
+        QSqlQuery prepared(Database);
+        prepared.setForwardOnly(true);
+        if (!prepared.prepare(sql)) return false;
+        if (Statements.size() > 200) Statements.clear();  // only a fixed set of statements is ever used
+        it = Statements.insert(sql, prepared);
+    }
+    QSqlQuery& statement = it.value();
+    statement.finish();
+    int index = 0;
+    for (const QVariant& v : values) statement.bindValue(index++, v);
+    const bool ok = statement.exec();
+    // The caller reads the kept statement's result through its own handle; QSqlQuery
+    // shares results between copies, which Qt marks deprecated but still supports.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    query = statement;
+    QT_WARNING_POP
+    return ok;
+}
+
+void Store::ReleaseStatements() {
+    for (QSqlQuery& statement : Statements) statement.finish();
 }
 
 int Store::SchemaVersion() {

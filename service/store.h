@@ -3,6 +3,7 @@
 // a reverse proxy share one database).
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -35,12 +36,18 @@ public:
     static int LatestSchemaVersion();
 
     // Runs one statement with positional values; false on any database error.
+    // Statements with values are prepared once and kept (`query` shares the kept
+    // statement's result), which saves the database a parse per request.
     bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
+    // Ends every kept statement's reading, so none holds a read snapshot between
+    // requests (SQLite could not checkpoint its WAL past it).
+    void ReleaseStatements();
 
 private:
     bool Migrate(QString* error);
 
     QSqlDatabase Database;
+    QHash<QString, QSqlQuery> Statements;
     QString ConnectionName;
     bool Postgres = false;
 };
