@@ -109,35 +109,37 @@ std::vector<int16_t> BestPlace() {
 // The crowd cheers: many voices rising in pitch, with applause.
 std::vector<int16_t> Cheers() {
     Noise noise(37);
-    Samples s = Silence(1.9);
+    const double length = 1.6;
+    Samples s = Silence(length);
     for (int v = 0; v < 18; ++v) {
         const double base = noise.Uniform(170, 330);
-        const double len = noise.Uniform(0.9, 1.5);
+        const double len = noise.Uniform(0.9, 1.3);
         Mix(s, Voice(base, base * noise.Uniform(1.25, 1.6), len, v % 2 ? kVowelAh : kVowelEy,
                      noise.Uniform(5, 8), 0.02),
             noise.Uniform(0.0, 0.3), noise.Uniform(0.5, 1.0));
     }
-    for (double t = 0.05; t < 1.75; t += noise.Uniform(0.015, 0.04)) {
-        const double fade = t < 1.2 ? 1.0 : (1.75 - t) / 0.55;
+    for (double t = 0.05; t < 1.5; t += noise.Uniform(0.015, 0.04)) {
+        const double fade = t < 1.0 ? 1.0 : (1.5 - t) / 0.5;
         Mix(s, Click(noise, noise.Uniform(1100, 2200), 1.1, 0.005, 0.03), t, 2.2 * fade * noise.Uniform(0.4, 1.0));
     }
-    s.resize(static_cast<size_t>(1.9 * kRate));
-    Envelope(s, 0.03, 0.4);
+    s.resize(static_cast<size_t>(length * kRate));
+    Envelope(s, 0.03, 0.3);
     return Finish(s, 0.7);
 }
 
 // The crowd groans: a few voices sagging in pitch on an "oh".
 std::vector<int16_t> Groans() {
     Noise noise(41);
-    Samples s = Silence(1.5);
+    const double length = 1.3;
+    Samples s = Silence(length);
     for (int v = 0; v < 9; ++v) {
         const double base = noise.Uniform(180, 260);
-        Mix(s, Voice(base, base * noise.Uniform(0.55, 0.7), noise.Uniform(1.0, 1.35), kVowelOh,
+        Mix(s, Voice(base, base * noise.Uniform(0.55, 0.7), noise.Uniform(1.0, 1.15), kVowelOh,
                      noise.Uniform(4, 6), 0.015),
             noise.Uniform(0.0, 0.12), noise.Uniform(0.6, 1.0));
     }
-    s.resize(static_cast<size_t>(1.5 * kRate));
-    Envelope(s, 0.02, 0.3);
+    s.resize(static_cast<size_t>(length * kRate));
+    Envelope(s, 0.02, 0.2);
     return Finish(s, 0.65);
 }
 

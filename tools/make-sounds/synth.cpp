@@ -118,12 +118,13 @@ Samples Mallet(double hz, double seconds) {
 
 Samples Brass(double hz, double seconds, double vibratoDepth) {
     Samples s = Silence(seconds);
-    const double attack = 0.04;
+    // Short notes speak quickly, like tongued trumpet notes.
+    const double attack = std::min(0.04, seconds / 8);
+    const double release = std::min(0.06, seconds / 5);
     std::vector<double> phase(40, 0.0);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kRate;
         double env = t < attack ? t / attack : 1.0 - 0.25 * std::min(1.0, (t - attack) / seconds);
-        const double release = 0.06;
         if (t > seconds - release) env *= 0.5 + 0.5 * std::cos(kPi * (t - (seconds - release)) / release);
         const double vib = t > 0.12 ? vibratoDepth * std::sin(2 * kPi * 5.5 * t) : 0.0;
         const double f0 = hz * (1 + vib);
