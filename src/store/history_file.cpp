@@ -115,9 +115,15 @@ QString HistoryFileName(const QString& historyFolder, int number, const QString&
 }
 
 HistoryFileCheck CheckHistoryFile(const QString& path, const HistoryFormats& formats) {
-    HistoryFileCheck check;
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !ReadWholeFile(path, bytes)) return check;
+    if (!QFileInfo(path).isFile() || !ReadWholeFile(path, bytes)) return {};
+    HistoryFileCheck check = CheckHistoryBytes(bytes);
+    if (check.Valid && formats.FileDate) check.Date = formats.FileDate(QFileInfo(path).lastModified());
+    return check;
+}
+
+HistoryFileCheck CheckHistoryBytes(const QByteArray& bytes) {
+    HistoryFileCheck check;
     const QList<QByteArray> lines = TextFileLines(bytes);
     qsizetype end = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -133,7 +139,6 @@ HistoryFileCheck CheckHistoryFile(const QString& path, const HistoryFormats& for
     check.Valid = true;
     check.Entries = static_cast<int>(end);
     check.EntryLines = lines.mid(0, end);
-    if (formats.FileDate) check.Date = formats.FileDate(QFileInfo(path).lastModified());
     return check;
 }
 

@@ -66,6 +66,8 @@ struct HistoryFileCheck {
 // least 114 characters with the right sums in columns 100-114, a totals line of at
 // least 30 characters follows, and its three numbers equal the recomputed totals.
 HistoryFileCheck CheckHistoryFile(const QString& path, const HistoryFormats& formats = SystemHistoryFormats());
+// The same check on a file's bytes (no date).
+HistoryFileCheck CheckHistoryBytes(const QByteArray& bytes);
 
 enum class HistoryAppendResult { Written, Failed };  // Failed: "Cann`t save history!"
 

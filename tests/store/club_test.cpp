@@ -13,10 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace pelko {
 namespace {
+
+class TextMeasureStub final : public TextMeasure {
+public:
+    int TextWidth(const QString& text, const QString&, int) const override { return static_cast<int>(text.size()); }
+};
 
 QString SourceFile(const QString& relative) { return qEnvironmentVariable("PELKO_SOURCE_DIR") + "/" + relative; }
 
@@ -26,7 +32,11 @@ QByteArray Bytes(const QString& path) {
     return bytes;
 }
 
-void Put(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(WriteFileReplacing(path, bytes)); }
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 QByteArray Member(const char* name, double rating, int games, int score, const QString& password = "abc") {
     return MakeMemberLine(QString::fromUtf8(name), rating, games, score, EncodePassword(password));
@@ -372,6 +382,36 @@ TEST(ClubFiles, StartUpChecksBothFilesInOrder) {
         }
     }
     ClubWriteBlocked = false;
+}
+
+TEST(ClubFiles, DamagedBytesAreRefusedWithoutHarm) {
+    std::mt19937 rng(777);
+    ClubFolder club({Member("Anna", 3, 10, 150)});
+    const QByteArray good = Bytes(club.path);
+    const TextMeasureStub measure;
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bytes = good;
+        const qsizetype at = static_cast<qsizetype>(rng() % bytes.size());
+        if (rng() % 2) bytes[at] = static_cast<char>(rng() % 256);
+        else bytes.remove(at, 1 + static_cast<qsizetype>(rng() % 40));
+        Put(club.path, bytes);
+        const ClubCheck check = CheckClubFile(club.path);
+        // Only an edit that keeps the layout and the sums (an edit to a line end or the
+        // uninterpreted columns) may pass.
+        if (check.Ok()) {
+            EXPECT_TRUE(ReadClubStart(club.path).LayoutRight);
+        }
+        ShowClubList(1, club.path, "F", measure);
+        ShowClubList(2, club.path, "F", measure);
+        DecodePassword(club.path, 1);
+        StoreMember(club.path, Member("Boris", 1, 1, 1), true);
+        RemoveMember(club.path, 1);
+    }
+    // The loop above rewrote whatever passed; what is left is either refused or whole.
+    const ClubCheck last = CheckClubFile(club.path);
+    if (last.Ok()) {
+        EXPECT_TRUE(ReadClubStart(club.path).LayoutRight);
+    }
 }
 
 // Every character is 7 pixels wide.

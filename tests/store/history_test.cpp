@@ -10,6 +10,8 @@
 #include "qt_gtest_print.h"
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace pelko {
 namespace {
 
@@ -211,6 +213,24 @@ TEST(History, AFailedWriteIsReportedAndLosesNothingElse) {
     EXPECT_EQ(AppendHistoryEntry(tmp.filePath("History"), Entry(), FixedFormats()).Result,
               HistoryAppendResult::Failed);
     EXPECT_STREQ(kCannotSaveHistory, "Cann`t save history!");
+}
+
+TEST(History, DamagedBytesAreRefusedWithoutHarm) {
+    std::mt19937 rng(99);
+    const QByteArray good = FileOf(4);
+    ASSERT_TRUE(CheckHistoryBytes(good).Valid);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = good;
+        const qsizetype at = static_cast<qsizetype>(rng() % bytes.size());
+        if (rng() % 2) bytes[at] = static_cast<char>(rng() % 256);
+        else bytes.remove(at, 1 + static_cast<qsizetype>(rng() % 120));
+        const HistoryFileCheck check = CheckHistoryBytes(bytes);
+        if (check.Valid) {
+            // Only an edit beyond column 114, of a line end or after the totals can pass.
+            ASSERT_EQ(check.Entries, 4);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(check.EntryLines[i].left(kHistoryLineLength), TextFileLines(good)[i]);
+        }
+    }
 }
 
 // The game-end steps of the club and the history, on a program folder.

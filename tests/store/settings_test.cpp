@@ -357,6 +357,32 @@ TEST(Settings, TheProgramsSettingsMeetPelkoIniInTheProgramFolder) {
     EXPECT_EQ(Settings().PlayerName, QString::fromUtf8("Мистер Икс"));
 }
 
+TEST(Settings, DamagedBytesNeverBreakTheReading) {
+    std::mt19937 rng(4242);
+    const QByteArray good = Fixture();
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        const int edits = 1 + static_cast<int>(rng() % 8);
+        for (int i = 0; i < edits; ++i) {
+            const qsizetype at = static_cast<qsizetype>(rng() % bytes.size());
+            switch (rng() % 3) {
+            case 0: bytes[at] = static_cast<char>(rng() % 256); break;
+            case 1: bytes.remove(at, 1 + static_cast<qsizetype>(rng() % 5)); break;
+            default: bytes.insert(at, static_cast<char>(rng() % 256)); break;
+            }
+        }
+        const TSettings s = DecodeSettings(bytes).Values;
+        // Whatever was read, the numbers stay in their ranges and the file it writes reads back.
+        EXPECT_LE(s.Language, 9);
+        EXPECT_LE(s.CardDeck, 47);
+        EXPECT_LE(s.BackStyle, 12);
+        EXPECT_LE(s.BackgroundPicture, 10);
+        EXPECT_LE(s.BackgroundColour, 6);
+        EXPECT_GE(s.GifDelay, 10);
+        EXPECT_EQ(TextFileLines(EncodeSettings(s)).size(), 35);
+    }
+}
+
 TEST(Settings, MissingFileGivesDefaults) {
     QTemporaryDir dir;
     const SettingsReadResult r = ReadSettingsFile(dir.filePath("Pelko.ini"));
