@@ -69,7 +69,11 @@ public:
     void ApplyRemoteMove(std::string_view message);
     // A received deal message (client): stores the deck and starts the round.
     void ApplyDealMessage(std::string_view message);
-    // Leaving the table in the middle of a game (after the player confirmed).
+    // A deck dealt elsewhere, on a LAN client or at a tournament table: stores it, places the opening cards by this machine's
+    // seat mapping and runs NewRound(continueGame) without shuffling.
+    void StartDealtRound(const TDeck& deck, const TRuleOptions& options, bool continueGame);
+    // Leaving the table in the middle of a game, after the window asked "You want to
+    // leave in the main menu?" and the player said yes.
     void LeaveTable();
     // The hand-over after the summing-up; the second button calls it with seat 3's GameResult.
     void FinishGame(std::int32_t result);

@@ -300,10 +300,14 @@ void Engine::ApplyDealMessage(std::string_view message) {
     TRuleOptions options = Options_;
     if (!ParseDealMessage(message, deck, options)) return;
     if (WaitingFirstDeal_) NewRound(false);  // the game had not been started here yet
+    StartDealtRound(deck, options, true);
+}
+
+void Engine::StartDealtRound(const TDeck& deck, const TRuleOptions& options, bool continueGame) {
     Table_.Deck = deck;
     Options_ = options;
     DealOpeningCards();
-    NewRound(true);
+    NewRound(continueGame);
 }
 
 void Engine::ApplyRemoteMove(std::string_view message) {

@@ -168,3 +168,35 @@ TEST(ServerReceive, RelaysMessagesForTheOtherClient) {
 
 }  // namespace
 }  // namespace pelko
+
+namespace pelko {
+namespace {
+
+TEST(TournamentTable, PlacesTheCardsAndTheFirstSeatByTablePosition) {
+    TDeck deck;
+    for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(i);
+    const TRuleOptions allOn{true, true, true};
+    for (int position = 1; position <= 3; ++position) {
+        test::RecordingView view;
+        SeededRandom random(1);
+        EnglishWords words;
+        Engine engine(view, random, words);
+        NetworkSetup setup;
+        setup.TournamentPosition = position;
+        engine.SetNetwork(setup);
+        engine.StartDealtRound(deck, allOn, false);
+        const TTable& t = engine.Table();
+        // Deck positions 1-2 belong to table position 1, 3-4 to 2, 5-6 to 3.
+        EXPECT_EQ(t.Seat(3).Cards[1], CardFromNumber(2 * position - 1)) << "position " << position;
+        EXPECT_EQ(t.Deck.NextPosition, 7);
+        EXPECT_EQ(t.RoundNo, 1);
+        EXPECT_EQ(t.RoundsPerGame, 9);
+        // Table position 2 acts first in the first round.
+        EXPECT_EQ(t.FirstSeat == 3, position == 2) << "position " << position;
+        EXPECT_EQ(engine.Screen().MainButton.Enabled, position == 2);
+        EXPECT_EQ(engine.Screen().Panel.Hint, "Game: 1 / 1");
+    }
+}
+
+}  // namespace
+}  // namespace pelko
