@@ -131,7 +131,8 @@ QByteArray ServiceFront::BootstrapPage() const {
 QString ServiceFront::ClientAddress(const QHttpServerRequest& request) const {
     if (Config.BehindProxy) {
         const QByteArray forwarded = request.value("X-Forwarded-For");
-        if (!forwarded.isEmpty()) return QString::fromLatin1(forwarded.split(',').first().trimmed()).left(64);
+        // The last entry is the one our own proxy added; earlier ones come from the client.
+        if (!forwarded.isEmpty()) return QString::fromLatin1(forwarded.split(',').last().trimmed()).left(64);
     }
     QHostAddress address = request.remoteAddress();
     bool mapped = false;

@@ -28,7 +28,7 @@ struct ServiceConfig {
     QString PauseFile;        // optional operator file: lines "pause-chat=1", "pause-top-ten=1"
     bool PauseChat = false;
     bool PauseTopTen = false;
-    bool BehindProxy = false;  // take the client address from X-Forwarded-For
+    bool BehindProxy = false;  // take the client address from the proxy's X-Forwarded-For entry
     qint64 BodyLimit = 16 * 1024;
     HashCost Cost = HashCost::Interactive;
 };
