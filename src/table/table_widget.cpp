@@ -48,7 +48,6 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     SetChatVisible(false);
     SetSeatTimersVisible(false);
-    for (int i = 0; i < 4; ++i) hands_[i] = {};
     LayoutTable();
 }
 
