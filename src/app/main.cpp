@@ -1,4 +1,6 @@
 // Program entry.
+#include "main_window.h"
+#include "program_folders.h"
 #include "table_demo_window.h"
 
 #include <QApplication>
@@ -20,6 +22,14 @@ int main(int argc, char* argv[]) {
             return pelko::RunTableDemo(size);
         }
     }
-    std::fprintf(stderr, "usage: pelko --demo-table N   (N = window size 1..5)\n");
-    return 2;
+    pelko::InitProgramFolder(QApplication::arguments());
+    pelko::MainWindow window;
+    int exitCode = 0;
+    QObject::connect(&window, &pelko::MainWindow::Ended, &app, [&exitCode](int code) {
+        exitCode = code;
+        QCoreApplication::exit(code);
+    });
+    window.show();
+    const int loop = QApplication::exec();
+    return exitCode != 0 ? exitCode : loop;
 }

@@ -1,0 +1,46 @@
+#include "game_view.h"
+
+#include "table_widget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace pelko {
+
+void GameView::RepaintHand(int seat, const TSeat& seatRecord, bool faceUp) { table_.RepaintHand(seat, seatRecord, faceUp); }
+void GameView::RepaintCaption(int seat, const SpeechCaption& caption) { table_.RepaintCaption(seat, caption); }
+void GameView::RepaintPlate(int seat, const PlateFigures& plate) { table_.RepaintPlate(seat, plate); }
+void GameView::RepaintDealPanel(const DealPanel& panel) { table_.RepaintDealPanel(panel); }
+void GameView::RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third) {
+    table_.RepaintButtons(main, second, third);
+}
+
+void GameView::LayOutTable() {
+    if (OnNewDeal) OnNewDeal();
+    table_.LayoutTable();
+}
+
+void GameView::ClearTable() { table_.ClearTable(); }
+
+void GameView::SetComputerTick(bool running) {
+    if (OnTick) OnTick(running);
+}
+
+void GameView::ShowScoreInfo(const TCount& count) {
+    if (OnScoreInfo) OnScoreInfo(count);
+}
+
+void GameView::PlaySound(std::string_view name, bool wait) {
+    if (OnSound) OnSound(name, wait);
+}
+
+void GameView::Pause(int milliseconds) {
+    const int ms = milliseconds * pausePercent_ / 100;
+    // Show what was painted so far, then block: events that arrive meanwhile wait
+    // for the end of the pause, in their order.
+    table_.repaint();
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+}  // namespace pelko

@@ -1,0 +1,582 @@
+#include "main_window.h"
+
+#include "about_window.h"
+#include "attention_window.h"
+#include "award_window.h"
+#include "background_picture.h"
+#include "calendar_widget.h"
+#include "card_pointer.h"
+#include "club_file.h"
+#include "club_game_end.h"
+#include "club_list.h"
+#include "club_members.h"
+#include "cp1251.h"
+#include "deck_pictures.h"
+#include "help_window.h"
+#include "lang.h"
+#include "menu_screen.h"
+#include "program_folders.h"
+#include "score_info_window.h"
+#include "sound_player.h"
+#include "table_colour.h"
+#include "table_widget.h"
+#include "title_screen.h"
+#include "top_ten_window.h"
+#include "voice.h"
+#include "welcome_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace pelko {
+namespace {
+
+constexpr int kTitleInterval = 20;
+constexpr int kTableInterval = 200;
+
+// The club list measures its texts in the menu's list font.
+class MenuTextMeasure final : public TextMeasure {
+public:
+    int TextWidth(const QString& text, const QString& fontName, int pointSize) const override {
+        QFont f(fontName);
+        f.setPointSize(pointSize);
+        return QFontMetrics(f).horizontalAdvance(text);
+    }
+};
+
+// Reports a missing file after the window has come up, so a missing package never
+// stops the start-up half way.
+class LaterAttention final : public Attention {
+public:
+    explicit LaterAttention(QWidget* parent) : parent_(parent) {}
+    void Show(const QStringList& lines) override {
+        QWidget* parent = parent_;
+        QTimer::singleShot(0, parent, [parent, lines] { AttentionWindowReporter(parent).Show(lines); });
+    }
+
+private:
+    QWidget* parent_;
+};
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    // 1-2. The caption; the file names live with the program folder.
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(GameName()));
+    // 4. The title screen fills a client area of 760 x 500.
+    setFixedSize(kBaseTableWidth, kBaseTableHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    title_ = new TitleScreen(this);
+    menu_ = new MenuScreen(this);
+    menu_->hide();
+    table_ = new TableWidget(this);
+    table_->hide();
+    calendar_ = new CalendarWidget(menu_);
+
+    view_ = std::make_unique<GameView>(*table_);
+    handover_ = std::make_unique<GameEndHandover>();
+    random_ = std::make_unique<SeededRandom>(SeededRandom::ClockSeed());
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kTitleInterval);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::TimerTick);
+    tick_ = new QTimer(this);
+    tick_->setInterval(kTableInterval);
+    connect(tick_, &QTimer::timeout, this, [this] {
+        if (engine_ && screen_ == ScreenState::Table) engine_->ComputerTick();
+    });
+
+    view_->OnTick = [this](bool running) {
+        if (running)
+            tick_->start();
+        else
+            tick_->stop();
+    };
+    view_->OnSound = [this](std::string_view name, bool wait) { PlaySound(Text(name), wait); };
+    view_->OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
+    view_->OnNewDeal = [this] { ChooseBack(); };
+
+    handover_->OnError = [this](const QString& key) { ShowError(key); };
+    handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
+    handover_->OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
+
+    connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
+    connect(table_->Button7, &QPushButton::clicked, this, [this] {
+        if (engine_) engine_->MainButtonClick();
+    });
+    connect(table_->Button8, &QPushButton::clicked, this, [this] {
+        if (engine_) engine_->SecondButtonClick();
+    });
+    connect(table_->Button12, &QPushButton::clicked, this, [this] {
+        if (engine_) engine_->ThirdButtonClick();
+    });
+    for (int seat = 0; seat < 3; ++seat) table_->ImageCards[size_t(seat)]->installEventFilter(this);
+
+    BuildPopupMenu();
+    ConnectMenu();
+    // 7. The cursors follow the own-cursor option once the settings are read.
+    cursors_ = LoadCursorSet(false);
+    setCursor(cursors_.Normal);
+}
+
+MainWindow::~MainWindow() {
+    timer1_->stop();
+    tick_->stop();
+    SetMusic(false, music_);
+}
+
+void MainWindow::SetTickInterval(int milliseconds) { tick_->setInterval(qMax(1, milliseconds)); }
+
+void MainWindow::BuildPopupMenu() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    GenCount = popup_->addAction(TrQ("General score"));
+    Quit = popup_->addAction(TrQ("Exit to menu"));
+    ChangeName = popup_->addAction(TrQ("To change a name"));
+    popup_->addSeparator();
+    HelpItem = popup_->addAction(TrQ("Help"));
+    AboutItem = popup_->addAction(TrQ("About"));
+    popup_->addSeparator();
+    MRadio = popup_->addAction(TrQ("Radio"));
+    MChat = popup_->addAction(TrQ("Chat"));
+    // 5. Table-only items, and 8. radio and chat until the title screen ends.
+    for (QAction* a : {GenCount, Quit, ChangeName, MRadio, MChat}) a->setEnabled(false);
+    connect(GenCount, &QAction::triggered, this, [this] {
+        if (engine_ && screen_ == ScreenState::Table) ShowScoreInfo(engine_->ScoreInfo());
+    });
+    connect(Quit, &QAction::triggered, this, &MainWindow::LeaveToMenu);
+    connect(ChangeName, &QAction::triggered, this, &MainWindow::ChangePlayerName);
+    connect(HelpItem, &QAction::triggered, this, &MainWindow::OpenHelp);
+    connect(AboutItem, &QAction::triggered, this, &MainWindow::OpenAbout);
+}
+
+void MainWindow::ConnectMenu() {
+    for (int k = 0; k < 5; ++k)
+        connect(menu_->ClubRow[size_t(k)], &QPushButton::clicked, this, [this, k] {
+            PlaySound(QStringLiteral("WOpenFo"));
+            OpenWelcome(k + 1);
+        });
+    connect(menu_->Button6, &QPushButton::clicked, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        OpenWelcome(PlayerKindNew);
+    });
+    connect(menu_->Button9, &QPushButton::clicked, this, &MainWindow::OpenTopTen);
+    connect(menu_->BMode, &QPushButton::clicked, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        settings_.ClubListMode = settings_.ClubListMode == 2 ? 1 : 2;
+        FillClubList();
+    });
+    connect(menu_->Button11, &QPushButton::clicked, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        close();
+    });
+    // Options and the history window belong to their own windows; until they are
+    // joined to this one the buttons say so instead of doing nothing.
+    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) {
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            PlaySound(QStringLiteral("WOpenFo"));
+            QMessageBox::information(this, Text(GameName()), b->text());
+        });
+    }
+}
+
+QString MainWindow::ClubPath() const {
+    return ClubFilePath(ProgramFolder(), settings_.NetGame);
+}
+
+bool MainWindow::StartUp() {
+    if (startUpStarted_) return startUpDone_;
+    startUpStarted_ = true;
+    // 1. Settings.
+    const SettingsReadResult read = ReadSettingsFile(ProgramFile(QStringLiteral("Pelko.ini")), TrQ("Mr.X"));
+    settings_ = read.Values;
+    settingsReadComplete_ = read.ReadComplete;
+    SetLanguage(settings_.Language);
+    // 2. The first frame of the title screen; its animation runs on the 20 ms timer.
+    title_->setGeometry(0, 0, kBaseTableWidth, kBaseTableHeight);
+    title_->DrawFirstFrame();
+    title_->show();
+    timer1_->start(kTitleInterval);
+    // 3. The club files: a missing or altered one ends the program.
+    const ClubStart start = ReadClubStart(ProgramFile(QStringLiteral("Pelko.clb")));
+    clubFilesInvalid_ = !start.LayoutRight;
+    if (start.Russian) {
+        SetLanguage(kRussian);
+        settings_.Language = kRussian;
+    }
+    for (const QString& name : {QStringLiteral("Pelko.clb"), QStringLiteral("Pelko.net")}) {
+        const QString path = ProgramFile(name);
+        const ClubCheck check = CheckClubFile(path);
+        const QString message = ClubCheckMessage(check, path, ProgramWords());
+        if (!check.Ok()) {
+            clubFilesInvalid_ = true;
+            timer1_->stop();
+            QMessageBox::critical(this, Text(GameName()), message);
+            exitCode_ = 1;
+            close();
+            return false;
+        }
+        if (!message.isEmpty()) QMessageBox::warning(this, Text(GameName()), message);
+    }
+    // 4-5. Colours, background, cursors, captions.
+    cursors_ = LoadCursorSet(settings_.OwnCursor);
+    setCursor(cursors_.Normal);
+    setWindowTitle(Text(GameName()));
+    // 6. The online start-up checks (user file, service bootstrap) are blocking web
+    // requests; they belong on the network layer's own schedule and are not run from
+    // the title screen, so it never freezes waiting for a server.
+    startUpDone_ = true;
+    return true;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!startUpStarted_) QTimer::singleShot(0, this, [this] { StartUp(); });
+}
+
+void MainWindow::TimerTick() {
+    if (screen_ == ScreenState::Title) {
+        title_->Tick();
+    } else if (screen_ == ScreenState::Menu) {
+        menu_->Tick(timer1_->interval());
+    }
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (screen_ == ScreenState::Title && startUpDone_) {
+        EndTitle();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void MainWindow::EndTitle() {
+    if (screen_ != ScreenState::Title || !startUpDone_) return;
+    timer1_->stop();
+    title_->hide();
+    title_->deleteLater();
+    title_ = nullptr;
+    MRadio->setEnabled(true);
+    MChat->setEnabled(true);
+    ShowMenuScreen();
+}
+
+void MainWindow::ApplyWindowSize() {
+    QSize client;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (settings_.WindowSize == FullScreen && screen) client = screen->geometry().size();
+    const TableScale scale = ScaleFor(settings_.WindowSize, client);
+    const bool changed = scale.Table != scale_.Table || background_.isNull();
+    scale_ = scale;
+    setFixedSize(scale.Table);
+    if (settings_.WindowSize == FullScreen) {
+        if (!isFullScreen()) showFullScreen();
+    } else if (screen) {
+        // Centred on the screen.
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(scale.Table.width() / 2, scale.Table.height() / 2));
+    }
+    if (changed) LoadPictures();
+}
+
+void MainWindow::LoadPictures() {
+    PictureSettings ps;
+    ps.CardDeck = settings_.CardDeck;
+    ps.BackStyle = settings_.BackStyle;
+    ps.BackAlwaysOne = settings_.BackAlwaysOne;
+    ps.BackgroundPicture = settings_.BackgroundPicture;
+    ps.BackgroundColour = settings_.BackgroundColour;
+    ps.WindowSize = scale_.WindowSize;
+    ps.CardScale = scale_.Cs;
+    ps.TableSize = scale_.Table;
+    LaterAttention attention(this);
+    QImage background;
+    if (!LoadBackground(ps, false, &background, ProgramWords(), &attention)) {
+        settings_.BackgroundPicture = ps.BackgroundPicture;
+        settings_.BackgroundColour = ps.BackgroundColour;
+    }
+    if (!background.isNull() && background.size() != scale_.Table && !scale_.IsSmall())
+        background = background.scaled(scale_.Table, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    background_ = background.isNull() ? QImage() : background.convertToFormat(QImage::Format_RGB32);
+    tableColour_ = TableColour(settings_.BackgroundColour, settings_.BackgroundPicture, false);
+    menu_->SetBackground(background_, tableColour_);
+    table_->SetBackground(background_, tableColour_);
+    table_->SetFonts(TableFonts::FromSettingsOrder(settings_.FontNames, settings_.FontScales));
+    cardCache_.clear();
+}
+
+void MainWindow::ChooseBack() {
+    // Every new deal takes its back picture.
+    PictureSettings ps;
+    ps.BackStyle = settings_.BackStyle;
+    ps.BackAlwaysOne = settings_.BackAlwaysOne;
+    DeckPictures deck;
+    ChooseBackPicture(ps, deck, QDate::currentDate(), *random_);
+    backPicture_ = qBound(1, deck.BackPicture, 7);
+    auto it = cardCache_.find(backPicture_);
+    if (it == cardCache_.end())
+        it = cardCache_.emplace(backPicture_, LoadBuiltinCardPictures(PictureClass(scale_.Cs), backPicture_)).first;
+    table_->SetCardPictures(it->second);
+}
+
+void MainWindow::FillClubList() {
+    menu_->SetClubHeader(settings_.ClubListMode);
+    MenuTextMeasure measure;
+    const ClubListTexts texts = ShowClubList(settings_.ClubListMode, ClubPath(), settings_.FontNames[2], measure);
+    for (int k = 0; k < 5; ++k) menu_->ClubRow[size_t(k)]->setText(texts.Members[size_t(k)]);
+    for (int k = 0; k < 3; ++k) menu_->Panel[size_t(k)]->setText(texts.BestCycles[size_t(k)]);
+}
+
+void MainWindow::ShowMenuScreen() {
+    tick_->stop();
+    screen_ = ScreenState::Menu;
+    // 1. Size and centre; 20 ms timer; table-only items off.
+    ApplyWindowSize();
+    timer1_->start(kTitleInterval);
+    for (QAction* a : {GenCount, Quit, ChangeName}) a->setEnabled(false);
+    table_->hide();
+    // 2-6. Styles, places, captions, pictures, club list, calendar.
+    menu_->setGeometry(QRect(QPoint(0, 0), scale_.Table));
+    menu_->Arrange(scale_, settings_, Language());
+    FillClubList();
+    menu_->show();
+    menu_->raise();
+    calendar_->SetTableScale(scale_.Sx, scale_.Sy);
+    calendar_->ShowCalendar();
+    // 7. The music.
+    if (settings_.MusicOn) {
+        if (music_.HasError()) PrepareMusic(music_, QDir::tempPath());
+        SetMusic(true, music_);
+    }
+    popupAttached_ = true;
+    setCursor(cursors_.Normal);
+}
+
+bool MainWindow::OpenWelcome(int kind) {
+    if (screen_ != ScreenState::Menu) return false;
+    QString shown;
+    if (kind >= 1 && kind <= 5) {
+        ClubLines lines;
+        if (!ReadClubLines(ClubPath(), lines)) return false;
+        const QByteArray& line = lines[size_t(kind - 1)];
+        if (line.size() < 33 || line.at(32) == '#') return false;  // a free place opens nothing
+        shown = Text(Cp1251ToUtf8(std::string_view(line.constData(), 20)));
+    } else {
+        shown = NewPlayerName(settings_.PlayerName);
+    }
+    WelcomeWindow welcome(kind, shown, ClubPath(), this);
+    welcome.setCursor(cursors_.Normal);
+    if (welcome.exec() != QDialog::Accepted) return false;
+    settings_.PlayerName = welcome.TypedName();
+    TPlayer player;
+    player.Kind = kind;
+    player.Name = welcome.PaddedName().toStdString();
+    player.PasswordCode = welcome.PasswordCode().toStdString();
+    StartGame(player);
+    return true;
+}
+
+void MainWindow::StartGame(const TPlayer& player) {
+    SetMusic(false, music_);
+    timer1_->stop();
+    calendar_->HideCalendar();
+    menu_->hide();
+    screen_ = ScreenState::Table;
+    table_->SetWindowSize(settings_.WindowSize, scale_.Table);
+    table_->SetTableDesign(settings_.TableDesign == 1, QColor(200, 175, 50));
+    table_->setGeometry(QRect(QPoint(0, 0), scale_.Table));
+    table_->show();
+    table_->raise();
+    for (QAction* a : {GenCount, Quit}) a->setEnabled(true);
+    ChangeName->setEnabled(!settings_.NetGame && player.Kind != PlayerKindOnline && player.Kind != PlayerKindTournament);
+
+    engine_ = std::make_unique<Engine>(*view_, *random_, ProgramWords());
+    engine_->SetGameEndSteps(handover_.get());
+    engine_->SetPlayerRecords(handover_.get());
+    TRuleOptions rules;
+    rules.FineBurned = settings_.FineBurned;
+    rules.RepeatedPrizes = settings_.RepeatedPrizes;
+    rules.ShortGame = settings_.ShortGame;
+    engine_->SetRuleOptions(rules);
+    engine_->SetPlayer(player);
+    engine_->StartGame();
+}
+
+void MainWindow::LeaveToMenu() {
+    PlaySound(QStringLiteral("WOpenFo"));
+    if (screen_ != ScreenState::Table || !engine_) return;
+    if (engine_->Table().GameFinished) {
+        // After the summing-up leaving is the same hand-over as the second button.
+        engine_->FinishGame(engine_->Table().Seat(3).GameResult);
+        return;
+    }
+    if (!Ask(TrQ("You want to leave in the main menu?") + QLatin1Char('\n') +
+             TrQ("All datas for want of it will be lost!")))
+        return;
+    engine_->LeaveTable();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (CloseNeedsQuestion() && exitCode_ == 0) {
+        PlaySound(QStringLiteral("WOpenFo"));
+        if (!Ask(TrQ("You want to leave from game?") + QLatin1Char(' ') + TrQ("All datas for want of it will be lost!"))) {
+            event->ignore();
+            return;
+        }
+    }
+    timer1_->stop();
+    tick_->stop();
+    SetMusic(false, music_);
+    if (startUpDone_) {
+        const SettingsWriteResult r =
+            WriteSettingsFile(ProgramFile(QStringLiteral("Pelko.ini")), settings_, clubFilesInvalid_);
+        if (r == SettingsWriteResult::Failed) QMessageBox::critical(this, Text(GameName()), TrQ(kCantSaveOptions));
+    }
+    event->accept();
+    emit Ended(exitCode_);
+}
+
+bool MainWindow::Ask(const QString& text) {
+    QMessageBox box(QMessageBox::Question, Text(GameName()), text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("Question"));
+    box.button(QMessageBox::Yes)->setText(TrQ("Yes"));
+    box.button(QMessageBox::No)->setText(TrQ("No"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::ShowError(const QString& key) {
+    QMessageBox::critical(this, Text(GameName()), TrQ(key.toStdString()));
+}
+
+void MainWindow::PlaySound(const QString& name, bool wait) {
+    PlayResourceSound(name, wait, settings_.SoundOn);
+}
+
+void MainWindow::ShowScoreInfo(const TCount& count) {
+    const QString name = engine_ ? Text(engine_->Player().Name) : QString();
+    ScoreInfoWindow window(count, name, settings_.FontNames[1], AccountLamp::NotLoggedIn, this);
+    window.exec();
+}
+
+void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
+    AwardInfo info;
+    info.AwardPlace = place;
+    info.AwardScore = award.TotalAfter;
+    info.Play = award.NetworkGame ? AwardPlay::Network : AwardPlay::LocalGuest;
+    AwardWindow window(info, settings_.FontNames[1], [this](const QString& sound) { PlaySound(sound); }, this);
+    window.exec();
+}
+
+void MainWindow::OpenTopTen() {
+    PlaySound(QStringLiteral("WOpenFo"));
+    TopTenWindow window(ClubPath(), settings_.NetGame, background_, settings_.FontNames[1], this);
+    window.exec();
+}
+
+void MainWindow::OpenHelp() {
+    PlaySound(QStringLiteral("WOpenFo"));
+    if (Language() == kEnglish)
+        QMessageBox::information(this, Text(GameName()), Text(kHelpNotInEnglish).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    auto* help = new HelpWindow(Language(), this);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->show();
+}
+
+void MainWindow::OpenAbout() {
+    AboutWindow window(this);
+    window.exec();
+}
+
+void MainWindow::ChangePlayerName() {
+    if (screen_ != ScreenState::Table || !engine_) return;
+    TPlayer player = engine_->Player();
+    WelcomeWindow welcome(PlayerKindNew, Text(player.Name).trimmed(), ClubPath(), this);
+    if (welcome.exec() != QDialog::Accepted) return;
+    settings_.PlayerName = welcome.TypedName();
+    player.Name = welcome.PaddedName().toStdString();
+    player.PasswordCode = welcome.PasswordCode().toStdString();
+    if (player.Kind >= 1 && player.Kind <= 5) {
+        const QString path = ProgramFile(QStringLiteral("Pelko.clb"));
+        ClubLines lines;
+        if (ReadClubLines(path, lines)) {
+            QByteArray line = lines[size_t(player.Kind - 1)];
+            const std::string name = Utf8ToCp1251(welcome.PaddedName().toStdString());
+            line.replace(0, 20, QByteArray(name.data(), qsizetype(name.size())).leftJustified(20, ' ', true));
+            line.replace(44, 15, welcome.PasswordCode());
+            RemoveMember(path, player.Kind);
+            StoreMember(path, line, false);
+            // The kind follows the line, so a later removal takes this line and no other.
+            player.Kind = MemberPlaceOf(path, line);
+            if (player.Kind == 0) player.Kind = PlayerKindNew;
+        }
+    }
+    engine_->SetPlayer(player);
+    QMessageBox::information(this, Text(GameName()),
+                             TrQ("Your name and/or the password were successfully changed!\n\rNew name: ")
+                                     .replace(QStringLiteral("\n\r"), QStringLiteral("\n")) +
+                                 welcome.TypedName());
+}
+
+void MainWindow::SpeakCardAt(int seat, int x) {
+    if (!engine_) return;
+    const TSeat& s = engine_->Table().Seat(seat);
+    std::vector<std::string> codes;
+    for (int i = 1; i <= s.Count && i < int(s.Cards.size()); ++i)
+        codes.emplace_back(s.Cards[size_t(i)].Code.data(), 2);
+    const std::string code = CardToSpeak(seat, engine_->Table().TurnState, codes, table_->Layout().HandArea[size_t(seat - 1)].width(),
+                                         table_->Layout().Cell.width(), x);
+    if (!code.empty()) SpeakCard(code, false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (int seat = 1; seat <= 3; ++seat) {
+        if (watched != table_->ImageCards[size_t(seat - 1)]) continue;
+        switch (event->type()) {
+        case QEvent::ContextMenu:
+            // Right clicks on the cards open no menu.
+            return true;
+        case QEvent::Enter:
+            popupAttached_ = false;
+            table_->ImageCards[size_t(seat - 1)]->setCursor(cursors_.Hand);
+            break;
+        case QEvent::Leave:
+            popupAttached_ = true;
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::LeftButton && screen_ == ScreenState::Table) SpeakCardAt(seat, int(me->position().x()));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!popupAttached_ || screen_ == ScreenState::Title) return;
+    popup_->exec(event->globalPos());
+}
+
+}  // namespace pelko

@@ -1,0 +1,144 @@
+// TForm1: the one main window. It shows in turn the animated title screen, the
+// main menu and the game table, hosts the popup menu, the keyboard, the cursors
+// and the close confirmation, and drives the engine: button clicks, the 200 ms
+// computer tick and the game-end hand-over.
+#pragma once
+
+#include "cursors.h"
+#include "engine.h"
+#include "game_end_handover.h"
+#include "game_view.h"
+#include "music_player.h"
+#include "settings.h"
+#include "table_layout.h"
+#include "table_paint_cards.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace pelko {
+
+class CalendarWidget;
+class MenuScreen;
+class TableWidget;
+class TitleScreen;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class ScreenState { Title, Menu, Table };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up work, done once at the first showing: settings, title screen,
+    // club file checks (false ends the program), colours, background, captions.
+    bool StartUp();
+    bool StartUpDone() const { return startUpDone_; }
+    // 0 normally; 1 when the start-up ended the program.
+    int ExitCode() const { return exitCode_; }
+
+    // The title screen ends (click or key): the menu at the saved window size.
+    void EndTitle();
+    // Sizes and centres the window and shows the menu screen.
+    void ShowMenuScreen();
+    // A new game for `player` (kind 1..5 or 6).
+    void StartGame(const TPlayer& player);
+    // The popup menu's "Exit to menu".
+    void LeaveToMenu();
+    // Welcome window for a club place (1..5) or a new player (6); true when a game started.
+    bool OpenWelcome(int kind);
+
+    ScreenState Screen() const { return screen_; }
+    TSettings& Settings() { return settings_; }
+    TableWidget* Table() const { return table_; }
+    MenuScreen* Menu() const { return menu_; }
+    TitleScreen* Title() const { return title_; }
+    Engine* GameEngine() const { return engine_.get(); }
+    QTimer* Timer1() const { return timer1_; }
+    QMenu* PopupMenu1() const { return popup_; }
+    // Pauses of the engine in percent of what it asks (tests use 0).
+    void SetPausePercent(int percent) { view_->SetPausePercent(percent); }
+    // The computer tick's interval (200 ms; tests make it shorter).
+    void SetTickInterval(int milliseconds);
+    // Whether closing asks first (outside the title and menu screens).
+    bool CloseNeedsQuestion() const { return screen_ == ScreenState::Table; }
+
+    QAction* GenCount = nullptr;
+    QAction* Quit = nullptr;
+    QAction* ChangeName = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* MRadio = nullptr;
+    QAction* MChat = nullptr;
+
+signals:
+    // The window has closed (exit code 0) or the start-up ended the program (1).
+    void Ended(int exitCode);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPopupMenu();
+    void ConnectMenu();
+    void ApplyWindowSize();
+    void LoadPictures();
+    void FillClubList();
+    void TimerTick();
+    void PlaySound(const QString& name, bool wait = false);
+    void ShowScoreInfo(const TCount& count);
+    void ShowAward(std::int32_t place, const CycleAwardStep& award);
+    void OpenTopTen();
+    void OpenHelp();
+    void OpenAbout();
+    void ChangePlayerName();
+    void ShowError(const QString& key);
+    bool Ask(const QString& text);
+    void SpeakCardAt(int seat, int x);
+    QString ClubPath() const;
+    void ChooseBack();
+
+    TSettings settings_;
+    bool settingsReadComplete_ = false;
+    bool clubFilesInvalid_ = false;
+    bool startUpDone_ = false;
+    bool startUpStarted_ = false;
+    int exitCode_ = 0;
+    ScreenState screen_ = ScreenState::Title;
+    TableScale scale_;
+
+    TitleScreen* title_ = nullptr;
+    MenuScreen* menu_ = nullptr;
+    TableWidget* table_ = nullptr;
+    CalendarWidget* calendar_ = nullptr;
+    QTimer* timer1_ = nullptr;  // 20 ms title and menu, 200 ms at the table
+    QTimer* tick_ = nullptr;    // the computer tick
+    QMenu* popup_ = nullptr;
+    bool popupAttached_ = true;
+    CursorSet cursors_;
+
+    QImage background_;
+    QRgb tableColour_ = 0;
+    std::map<int, CardPictures> cardCache_;  // by back picture
+    int backPicture_ = 1;
+
+    std::unique_ptr<SeededRandom> random_;
+    std::unique_ptr<GameView> view_;
+    std::unique_ptr<GameEndHandover> handover_;
+    std::unique_ptr<Engine> engine_;
+    MusicPlayer music_;
+};
+
+}  // namespace pelko

@@ -1,0 +1,135 @@
+#include "welcome_window.h"
+
+#include "club_members.h"
+#include "lang.h"
+#include "window_look_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pelko {
+namespace {
+
+constexpr int kW = 400;
+constexpr int kH = 330;
+
+QFont Font(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLineEdit* Field(QWidget* parent, const QString& name, int maxLength, bool secret) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setFont(Font(16, true));
+    if (secret) {
+        e->setEchoMode(QLineEdit::Password);
+        // Every typed character shows as "#".
+        e->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 35; }"));
+    }
+    return e;
+}
+
+}  // namespace
+
+QString NewPlayerName(const QString& stored, int maxLength) {
+    if (stored.size() <= maxLength) return stored.trimmed();
+    return TrQ("Mr.X").trimmed();
+}
+
+WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& clubPath, QWidget* parent)
+    : QDialog(parent), kind_(kind), clubPath_(clubPath) {
+    setObjectName(QStringLiteral("FormPassword"));
+    setWindowTitle(TrQ("Welcome!"));
+    setFixedSize(kW, kH);
+    setModal(true);
+    const bool member = kind >= 1 && kind <= 5;
+
+    Label1 = new QLabel(TrQ("Enter Your name:"), this);
+    Label2 = new QLabel(TrQ("Enter Your password:"), this);
+    Label3 = new QLabel(TrQ("And once again for check..."), this);
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setStyleSheet(QStringLiteral("color: red"));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setFont(Font(14, true));
+    Edit1 = Field(this, QStringLiteral("Edit1"), kNameLength, false);
+    Edit2 = Field(this, QStringLiteral("Edit2"), kPasswordLength, true);
+    Edit3 = Field(this, QStringLiteral("Edit3"), kPasswordLength, true);
+    Edit1->setText(member ? shownName.trimmed() : shownName);
+
+    int y = 62;
+    for (auto [label, edit] : {std::pair{Label1, Edit1}, std::pair{Label2, Edit2}, std::pair{Label3, Edit3}}) {
+        label->setFont(Font(15, true));
+        label->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
+        label->setGeometry(30, y, kW - 60, 22);
+        edit->setGeometry(30, y + 24, kW - 60, 30);
+        y += 66;
+    }
+    Label4->setGeometry(20, y - 6, kW - 40, 22);
+    if (member) {
+        for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label3),
+                           static_cast<QWidget*>(Edit3)})
+            w->setEnabled(false);
+    }
+
+    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(TrQ("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* b : {Button1, Button2}) b->setFont(Font(16, true));
+    Button1->setGeometry(kW / 2 - 140, kH - 48, 120, 34);
+    Button2->setGeometry(kW / 2 + 20, kH - 48, 120, 34);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Confirm()) accept();
+    });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    (member ? Edit2 : Edit1)->setFocus();
+}
+
+QString WelcomeWindow::TypedName() const { return Edit1->text().trimmed(); }
+
+QString WelcomeWindow::PaddedName() const { return TypedName().leftJustified(kNameLength, QLatin1Char(' '), true); }
+
+void WelcomeWindow::Fail(const char* key, QLineEdit* field) {
+    Label4->setText(TrQ(key));
+    field->setFocus();
+    field->selectAll();
+}
+
+bool WelcomeWindow::Confirm() {
+    const bool member = kind_ >= 1 && kind_ <= 5;
+    if (TypedName().isEmpty()) {
+        Fail("Incorrect name!", Edit1);
+        return false;
+    }
+    const QString password = Edit2->text().leftJustified(kPasswordLength, QLatin1Char(' '), true);
+    if (!member && Edit2->text() != Edit3->text()) {
+        Fail("The passwords do not coincide!", Edit3);
+        return false;
+    }
+    if (member) {
+        const std::optional<QString> stored = DecodePassword(clubPath_, kind_);
+        if (!stored || *stored != password) {
+            Fail("The incorrect password!", Edit2);
+            return false;
+        }
+    }
+    passwordCode_ = EncodePassword(password);
+    Label4->clear();
+    return true;
+}
+
+void WelcomeWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    PaintHeaderStyle2(p, QRect(40, 8, kW - 80, 44), TrQ("Welcome!"));
+}
+
+}  // namespace pelko

@@ -1,0 +1,60 @@
+// TFormEndGame: closes a completed cycle of 25 games. It tells the player whether
+// the cycle's score entered the ten best, shows the place with a medal, and for
+// first place gives a title of the order. Drawn onto one picture; "Ok" or
+// Escape closes it.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+
+namespace pelko {
+
+enum class AwardPlay { LocalGuest, LocalLoggedIn, OnlineRating, Network };
+
+struct AwardInfo {
+    // Place among the ten best cycles (1..10), 0 when not entered; in online rating
+    // play the place in the online list, which may be far above 10 (a full 32-bit
+    // value, so a large place never wraps round to a small one).
+    std::int32_t AwardPlace = 0;
+    std::int32_t AwardScore = 0;
+    std::int32_t AwardKavs = 0;
+    AwardPlay Play = AwardPlay::LocalGuest;
+};
+
+// What the award says: the sound and the four lines.
+struct AwardTexts {
+    QString Sound;                   // "WFiBest", "WFiGood", "WFiBads"
+    QString Line1, Line2, Line3, Line4;
+    bool Medal = false;              // places 1..10
+};
+AwardTexts AwardTextsFor(const AwardInfo& info);
+
+QImage DrawAward(const AwardInfo& info, const QString& smallFont);
+
+class AwardWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `playSound` plays the award's sound when the window opens.
+    AwardWindow(const AwardInfo& info, const QString& smallFont, std::function<void(const QString&)> playSound,
+                QWidget* parent = nullptr);
+    const QImage& Image1() const { return image_; }
+    const AwardTexts& Texts() const { return texts_; }
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QImage image_;
+    AwardTexts texts_;
+    std::function<void(const QString&)> playSound_;
+    bool played_ = false;
+};
+
+}  // namespace pelko

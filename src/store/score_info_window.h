@@ -1,0 +1,40 @@
+// TFormCount: the player's figures of the current game (general number, number in
+// the cycle, scores and ratings), shown modally after the summing-up and from the
+// "General score" menu item. It only shows the texts it is given.
+#pragma once
+
+#include "player.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace pelko {
+
+// The lamp over the account picture.
+enum class AccountLamp { NotLoggedIn, LoggedIn, RatingPlay };
+
+class ScoreInfoWindow : public QDialog {
+    Q_OBJECT
+public:
+    ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
+                    AccountLamp lamp, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;                 // "Information about game"
+    std::array<QLabel*, 7> Captions{};        // Label1a .. Label7a
+    std::array<QLabel*, 7> Values{};          // Label1b .. Label7b
+    QPushButton* Button1 = nullptr;           // "Ok"
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage scroll_;
+    QImage account_;
+    QImage lamp_;
+};
+
+}  // namespace pelko

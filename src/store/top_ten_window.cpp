@@ -1,0 +1,90 @@
+#include "top_ten_window.h"
+
+#include "club_file.h"
+#include "cp1251.h"
+#include "lang.h"
+#include "window_look_widget.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace pelko {
+namespace {
+
+constexpr int kW = 450;
+constexpr int kH = 570;
+
+QFont Font(const QString& face, int pixels, bool bold) {
+    QFont f(face);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString Text(const QByteArray& bytes) {
+    return QString::fromStdString(Cp1251ToUtf8(std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
+}  // namespace
+
+QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont) {
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 100, 40));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (!background.isNull()) p.drawImage(QRect(0, 0, kW, kH), background, QRect(0, 0, qMin(kW, background.width()), qMin(kH, background.height())));
+    p.drawImage(0, 40, ScrollPicture(kW, kH - 50));
+    PaintHeaderStyle2(p, QRect(60, 4, kW - 120, 40), TrQ("Top Ten"));
+
+    p.setPen(QColor(128, 0, 0));
+    p.setFont(Font(smallFont, 17, true));
+    const QString title = networkMode ? QStringLiteral("WINDOWS. NET GAMES") : QStringLiteral("WINDOWS. LOCAL GAMES WITH PC");
+    p.drawText(QRect(0, 85 - 14, kW, 28), Qt::AlignHCenter | Qt::AlignVCenter, title);
+    p.setFont(Font(smallFont, 17, false));
+    p.drawText(QRect(70, 120 - 14, 160, 28), Qt::AlignCenter, TrQ("Top Ten"));
+    p.drawText(QRect(250, 120 - 14, 150, 28), Qt::AlignCenter, TrQ("Score"));
+
+    ClubLines lines;
+    const bool read = ReadClubLines(clubPath, lines);
+    p.setFont(Font(smallFont, 17, true));
+    for (int k = 1; k <= 10; ++k) {
+        const int y = 150 + (k - 1) * 33;
+        p.setPen(k <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128));
+        const QRect row(0, y, kW, 30);
+        p.drawText(QRect(70, y, 30, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1.").arg(k));
+        if (!read) continue;
+        const QByteArray& line = lines[size_t(k + 4)];
+        p.drawText(QRect(95, y, 220, 30), Qt::AlignLeft | Qt::AlignVCenter, Text(line.left(20)).trimmed());
+        p.drawText(QRect(280, y, 100, 30), Qt::AlignRight | Qt::AlignVCenter, Text(line.mid(20, 6)).trimmed());
+        (void)row;
+    }
+    return image;
+}
+
+TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QImage& background,
+                           const QString& smallFont, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("FormTopTen"));
+    setWindowTitle(TrQ("Top Ten"));
+    setModal(true);
+    image_ = DrawTopTen(clubPath, networkMode, background, smallFont);
+    setFixedSize(kW, kH + 50);
+    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    QFont f(smallFont);
+    f.setPixelSize(18);
+    f.setBold(true);
+    Button1->setFont(f);
+    Button1->setDefault(true);
+    Button1->setGeometry(kW / 2 - 60, kH + 9, 120, 32);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TopTenWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    p.drawImage(0, 0, image_);
+}
+
+}  // namespace pelko

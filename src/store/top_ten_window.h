@@ -1,0 +1,33 @@
+// TFormTopTen: the ten best cycle scores of the club file, drawn onto a picture
+// of 450 x 570 over the table background. "Ok" or Escape closes it.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QPushButton;
+
+namespace pelko {
+
+class TopTenWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `clubPath` is Pelko.net in network mode, else Pelko.clb.
+    TopTenWindow(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont,
+                 QWidget* parent = nullptr);
+
+    // The picture as drawn (Image1).
+    const QImage& Image1() const { return image_; }
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+// Draws the list onto a 450 x 570 picture.
+QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont);
+
+}  // namespace pelko

@@ -1,0 +1,317 @@
+// The main window driven as a player drives it: the title screen, the menu, the
+// welcome window and whole "Short Pelko" games clicked through the real action
+// buttons, with the club file and the history checked afterwards on a real
+// program folder; the close question; a missing club file at start-up.
+#include "award_window.h"
+#include "club_file.h"
+#include "club_game_end.h"
+#include "club_members.h"
+#include "history_file.h"
+#include "main_window.h"
+#include "menu_screen.h"
+#include "program_folders.h"
+#include "score_info_window.h"
+#include "settings.h"
+#include "table_widget.h"
+#include "welcome_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace pelko;
+
+namespace {
+
+// Answers every modal window that comes up, as a player would, and remembers it.
+class DialogAnswerer : public QObject {
+public:
+    QString Name = QStringLiteral("Tester");
+    QString Password = QStringLiteral("abc");
+    QMessageBox::StandardButton Answer = QMessageBox::No;
+    QStringList Messages;        // texts of the message boxes
+    int ScoreInfos = 0;
+    QStringList ScoreInfoGames;  // "General number of game" of each score window
+    QList<AwardTexts> Awards;
+
+    DialogAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::Look);
+        timer_.start();
+    }
+
+private:
+    void Look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* w = qobject_cast<WelcomeWindow*>(modal)) {
+            if (w->Edit1->isEnabled()) w->Edit1->setText(Name);
+            w->Edit2->setText(Password);
+            if (w->Edit3->isEnabled()) w->Edit3->setText(Password);
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+        } else if (auto* s = qobject_cast<ScoreInfoWindow*>(modal)) {
+            ++ScoreInfos;
+            ScoreInfoGames << s->Values[0]->text();
+            // Enter confirms.
+            QTest::keyClick(s, Qt::Key_Return);
+        } else if (auto* a = qobject_cast<AwardWindow*>(modal)) {
+            Awards << a->Texts();
+            // Escape closes.
+            QTest::keyClick(a, Qt::Key_Escape);
+        } else if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+            Messages << m->text();
+            QAbstractButton* b = m->button(Answer);
+            if (!b) b = m->buttons().value(0);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    QTimer timer_;
+};
+
+void CopyClubFiles(const QString& folder) {
+    const QString source = qEnvironmentVariable("PELKO_SOURCE_DIR") + QStringLiteral("/data/");
+    for (const char* name : {"Pelko.clb", "Pelko.net"}) {
+        QVERIFY(QFile::copy(source + name, folder + "/" + name));
+        QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void WriteQuietSettings(const QString& folder) {
+    TSettings s;
+    s.SoundOn = false;
+    s.MusicOn = false;
+    s.ShortGame = true;
+    s.WindowSize = 1;
+    QFile f(folder + "/Pelko.ini");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(EncodeSettings(s));
+}
+
+void StartToMenu(MainWindow& w) {
+    w.SetPausePercent(0);
+    w.SetTickInterval(1);
+    w.show();
+    QTRY_VERIFY(w.StartUpDone());
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Title);
+    // Any key ends the title screen.
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+}
+
+// Clicks the action buttons until the game has been handed over and the menu is back.
+void PlayToTheEnd(MainWindow& w) {
+    TableWidget* t = w.Table();
+    for (int step = 0; step < 5000 && w.Screen() == MainWindow::ScreenState::Table; ++step) {
+        bool clicked = false;
+        for (QPushButton* b : {static_cast<QPushButton*>(t->Button7), static_cast<QPushButton*>(t->Button12),
+                               static_cast<QPushButton*>(t->Button8)}) {
+            if (b->isVisible() && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                clicked = true;
+                break;
+            }
+        }
+        QTest::qWait(clicked ? 1 : 5);
+    }
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+}
+
+QList<QByteArray> MemberLines(const QString& folder) {
+    ClubLines lines;
+    if (!ReadClubLines(folder + "/Pelko.clb", lines)) return {};
+    return QList<QByteArray>(lines.begin(), lines.begin() + 5);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeGamesThroughTheButtons_data();
+    void wholeGamesThroughTheButtons();
+    void closeAsksOnlyAtTheTable();
+    void leavingMidGameRemovesTheMember();
+    void missingClubFileEndsTheStartUp_data();
+    void missingClubFileEndsTheStartUp();
+};
+
+void MainWindowTest::wholeGamesThroughTheButtons_data() {
+    QTest::addColumn<int>("gamesBefore");
+    QTest::addColumn<bool>("member");
+    QTest::newRow("new player, first game") << 0 << false;
+    // A member with 24 games: this game completes a cycle and brings the award window.
+    QTest::newRow("member completing a cycle") << 24 << true;
+}
+
+void MainWindowTest::wholeGamesThroughTheButtons() {
+    QFETCH(int, gamesBefore);
+    QFETCH(bool, member);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    const QString clb = dir.path() + "/Pelko.clb";
+    if (member) {
+        // The member sits at place 1 with a high rating and a cycle score of 150.
+        const StoreMemberResult r =
+            StoreMember(clb, MakeMemberLine(QStringLiteral("Cycler"), 50.0, gamesBefore, 150, EncodePassword("abc")), false);
+        QCOMPARE(r.Result, ClubWriteResult::Written);
+        QVERIFY(MemberLines(dir.path()).value(0).startsWith("Cycler"));
+    }
+
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(member ? static_cast<QPushButton*>(w.Menu()->ClubRow[0]) : w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QVERIFY(w.GameEngine());
+    QVERIFY(w.GenCount->isEnabled());
+    QVERIFY(w.Quit->isEnabled());
+
+    PlayToTheEnd(w);
+    QVERIFY2(answers.Messages.isEmpty(), qPrintable(answers.Messages.join(" | ")));
+    QCOMPARE(answers.ScoreInfos, 1);  // opened by itself at the summing-up
+    QCOMPARE(answers.ScoreInfoGames.value(0), QString::number(gamesBefore + 1));
+    QVERIFY(!w.GenCount->isEnabled());
+
+    // The club file holds the player's new line with one more game.
+    const QByteArray name = member ? QByteArray("Cycler") : QByteArray("Tester");
+    QByteArray line;
+    for (const QByteArray& l : MemberLines(dir.path()))
+        if (l.startsWith(name)) line = l;
+    QVERIFY2(!line.isEmpty(), "the player's line is missing from the club file");
+    QCOMPARE(line.mid(30, 7).trimmed().toInt(), gamesBefore + 1);
+    QCOMPARE(line.mid(44, 15), EncodePassword("abc"));
+    QCOMPARE(ReadClubStart(clb).LayoutRight, true);
+    QVERIFY(CheckClubFile(clb).Ok());
+
+    // The history has the entry.
+    const auto files = ListHistoryFiles(HistoryFolder(dir.path()), SystemHistoryFormats());
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files[0].Entries, 1);
+    const HistoryFileCheck check = CheckHistoryFile(HistoryFileName(HistoryFolder(dir.path()), 1));
+    const QList<HistoryRow> rows = HistoryRows(check.EntryLines);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].Player.trimmed(), QString::fromLatin1(name));
+    QCOMPARE(rows[0].Type, QStringLiteral("Local"));
+
+    if (member) {
+        // End of the cycle: the award, the cycle score in the best cycles, the score restarted.
+        QCOMPARE(answers.Awards.size(), 1);
+        QCOMPARE(line.mid(38, 6).trimmed(), QByteArray("0"));
+    } else {
+        QCOMPARE(answers.Awards.size(), 0);
+    }
+
+    // The menu closes without a question.
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(answers.Messages.isEmpty());
+}
+
+void MainWindowTest::closeAsksOnlyAtTheTable() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);  // the round starts
+
+    // "No" keeps the game.
+    answers.Answer = QMessageBox::No;
+    w.close();
+    QCOMPARE(answers.Messages.size(), 1);
+    QVERIFY(answers.Messages[0].startsWith(QStringLiteral("You want to leave from game?")));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+
+    // "Yes" closes and writes the settings.
+    answers.Answer = QMessageBox::Yes;
+    w.close();
+    QCOMPARE(answers.Messages.size(), 2);
+    QVERIFY(!w.isVisible());
+    QVERIFY(QFile::exists(dir.path() + "/Pelko.ini"));
+    QCOMPARE(ReadSettingsFile(dir.path() + "/Pelko.ini").Values.PlayerName, QStringLiteral("Tester"));
+}
+
+void MainWindowTest::leavingMidGameRemovesTheMember() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    const QString clb = dir.path() + "/Pelko.clb";
+    StoreMember(clb, MakeMemberLine(QStringLiteral("Leaver"), 40.0, 3, 20, EncodePassword("abc")), false);
+    StoreMember(clb, MakeMemberLine(QStringLiteral("Stayer"), 30.0, 5, 10, EncodePassword("xyz")), false);
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);
+
+    // "Exit to menu" asks; "Yes" gives up the game and the member's place.
+    answers.Answer = QMessageBox::Yes;
+    w.Quit->trigger();
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+    QCOMPARE(answers.Messages.size(), 1);
+    QVERIFY(answers.Messages[0].startsWith(QStringLiteral("You want to leave in the main menu?")));
+    const QList<QByteArray> lines = MemberLines(dir.path());
+    QVERIFY(lines[0].startsWith("Stayer"));
+    QVERIFY(MemberPlaceFree(lines[4]));
+    QVERIFY(ListHistoryFiles(HistoryFolder(dir.path()), SystemHistoryFormats()).isEmpty());
+
+    // A wrong password keeps the welcome window open with its error line.
+    answers.Password = QStringLiteral("bad");
+    QTimer::singleShot(200, [&] {
+        if (auto* welcome = qobject_cast<WelcomeWindow*>(QApplication::activeModalWidget())) {
+            QCOMPARE(welcome->Label4->text(), QStringLiteral("The incorrect password!"));
+            welcome->reject();
+        }
+    });
+    QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+    w.close();
+}
+
+void MainWindowTest::missingClubFileEndsTheStartUp_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("local club file") << QStringLiteral("Pelko.clb");
+    QTest::newRow("network club file") << QStringLiteral("Pelko.net");
+}
+
+void MainWindowTest::missingClubFileEndsTheStartUp() {
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    QVERIFY(QFile::remove(dir.path() + "/" + missing));
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    int ended = -1;
+    connect(&w, &MainWindow::Ended, this, [&](int code) { ended = code; });
+    w.show();
+    QTRY_COMPARE(ended, 1);
+    QCOMPARE(w.ExitCode(), 1);
+    QVERIFY(!w.StartUpDone());
+    QCOMPARE(answers.Messages.size(), 1);
+    QVERIFY(answers.Messages[0].startsWith(QStringLiteral("Can`t find the file")));
+    QVERIFY(answers.Messages[0].contains(dir.path() + "/" + missing));
+    QVERIFY(!w.isVisible());
+    // Nothing was written: the start-up ended before the settings could be saved.
+    QVERIFY(!QFile::exists(dir.path() + "/Pelko.ini"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_qtest.moc"
