@@ -90,6 +90,18 @@ private slots:
         QCOMPARE(s.pixel(34 + 1 + 30, 1 + 40), ctx.Cards.Back.pixel(30, 40) | 0xFF000000u);
         PaintHand(s, area, {three, {}}, true, ctx);
         QCOMPARE(s.pixel(34 + 1 + 30, 1 + 40), ctx.Cards.Faces.value(QStringLiteral("Ch06")).pixel(30, 40) | 0xFF000000u);
+
+        // A marker other than "#" draws the deck's "X" + marker picture over the face.
+        TablePaintContext marked = ctx;
+        QImage dot(10, 10, QImage::Format_ARGB32);
+        dot.fill(qRgb(255, 0, 0));
+        marked.Cards.Faces.insert(QStringLiteral("X*"), dot);
+        PaintHand(s, area, {three, {QStringLiteral("#"), QStringLiteral("*"), QStringLiteral("#")}}, true, marked);
+        QCOMPARE(s.pixel(108 + 5, 5), qRgb(255, 0, 0));
+        QVERIFY(s.pixel(34 + 5, 5) != qRgb(255, 0, 0));
+        // Backs carry no marker.
+        PaintHand(s, area, {three, {QStringLiteral("#"), QStringLiteral("*"), QStringLiteral("#")}}, false, marked);
+        QVERIFY(s.pixel(108 + 5, 5) != qRgb(255, 0, 0));
     }
 
     void BigClassesRoundTheCorners() {
