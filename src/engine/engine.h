@@ -69,8 +69,9 @@ public:
     void ApplyRemoteMove(std::string_view message);
     // A received deal message (client): stores the deck and starts the round.
     void ApplyDealMessage(std::string_view message);
-    // A deck dealt elsewhere, on a LAN client or at a tournament table: stores it, places the opening cards by this machine's
-    // seat mapping and runs NewRound(continueGame) without shuffling.
+    // A deck dealt elsewhere, on a LAN client or at a tournament table: stores it,
+    // places the opening cards by this machine's seat mapping and runs
+    // NewRound(continueGame) without shuffling.
     void StartDealtRound(const TDeck& deck, const TRuleOptions& options, bool continueGame);
     // Leaving the table in the middle of a game, after the window asked "You want to
     // leave in the main menu?" and the player said yes.
