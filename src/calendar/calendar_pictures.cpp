@@ -1,6 +1,7 @@
 #include "calendar_pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace pelko {
@@ -43,10 +44,16 @@ CalendarPicture DrawDatePicture(const CalendarDay& day, const CalendarPictureSou
     p.drawText(QRect(0, 22, kCalendarPictureWidth, 20), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                QString::number(day.Day));
 
-    p.setFont(CalendarFont(day.SmallMonthFont ? 7 : 8));
+    // Size 8, or 7 for names longer than eight characters; a name still wider than the
+    // page (wide letters) is made smaller until it fits rather than cut off.
+    QFont monthFont = CalendarFont(day.SmallMonthFont ? 7 : 8);
+    const QString month = QString::fromStdString(day.MonthName);
+    while (monthFont.pixelSize() > 6 && QFontMetrics(monthFont).horizontalAdvance(month) > kCalendarPictureWidth - 2)
+        monthFont.setPixelSize(monthFont.pixelSize() - 1);
+    p.setFont(monthFont);
     p.setPen(Qt::black);
     p.drawText(QRect(0, 42, kCalendarPictureWidth, 16), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-               QString::fromStdString(day.MonthName));
+               month);
 
     const QImage sign = source(QString::fromStdString(day.SignPicture));
     if (!sign.isNull()) p.drawImage(17, 65, sign);

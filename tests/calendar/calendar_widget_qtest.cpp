@@ -1,8 +1,13 @@
 // The menu calendar on a window: placement, turning of the right picture, the
 // midnight rebuild, hiding outside the menu, and the timer without the package.
 #include "calendar_widget.h"
+#include "package_writer.h"
+#include "program_folders.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +33,16 @@ std::optional<CalendarPictureSource> TestPackage() {
 std::string RussianWords(std::string_view english, int language) {
     if (language == 1 && english == "Capricorn") return "Козерог";
     return std::string(english);
+}
+
+QByteArray Png(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 int RedPixels(const QImage& image, int top, int bottom) {
@@ -206,6 +221,43 @@ private slots:
         QCOMPARE(calendar->ImCalL()->toolTip(), QString("Козерог"));
         QCOMPARE(calendar->ImCalL()->pos(), QPoint(330, 240));
         QCOMPARE(calendar->Day().Holidays.at(0).Name, std::string("Рождество Христово"));
+    }
+
+    // The program's own opener: KavCalendar01.dll in the program folder, else in the
+    // family folder; names in any case.
+    void opensThePackageBesideTheProgram() {
+        QTemporaryDir family;
+        QVERIFY(family.isValid());
+        const QString program = family.filePath("Pelko");
+        QVERIFY(QDir().mkpath(program));
+        SetProgramFolder(program);
+        now_ = QDateTime(QDate(2026, 1, 7), QTime(12, 0));
+        CalendarWidget* calendar = nullptr;
+        auto host = MakeHost(&calendar);
+        calendar->SetPackageOpener(&OpenCalendarPackage);
+        QVERIFY(!calendar->BuildCalendar());
+
+        const QList<PackageEntry> entries = {{"RCDATA", "r_base", Png({60, 100}, QColor(10, 200, 30))},
+                                             {"RCDATA", "R_10", Png({26, 26}, QColor(0, 0, 255))},
+                                             {"RCDATA", "R_ROGDEST", Png({54, 68}, QColor(250, 250, 0))}};
+        QString error;
+        QVERIFY2(WritePackage(family.filePath("KavCalendar01.dll"), entries, &error), qPrintable(error));
+        QVERIFY(calendar->BuildCalendar());
+        QCOMPARE(calendar->PictureCount(), 3);
+        const auto& pictures = calendar->Pictures();
+        QCOMPARE(pictures[0].Image.pixel(2, 98), qRgb(10, 200, 30));
+        QCOMPARE(pictures[0].Image.pixel(17 + 5, 65 + 5), qRgb(0, 0, 255));
+        // The year's animal is missing from this package: its picture shows the base alone.
+        QCOMPARE(pictures[1].Image.pixel(27, 50), qRgb(10, 200, 30));
+        QCOMPARE(pictures[2].Image.pixel(27, 50), qRgb(250, 250, 0));
+
+        // A damaged package counts as missing.
+        QFile bad(family.filePath("KavCalendar01.dll"));
+        QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write("not a package");
+        bad.close();
+        QVERIFY(!calendar->BuildCalendar());
+        SetProgramFolder(QCoreApplication::applicationDirPath());
     }
 
     void datePicture_data() {
