@@ -22,7 +22,7 @@ QImage MenuFan(int f, int n, int firstSuit, bool transparent) {
     for (int i = 0; i < 4; ++i) {
         p.save();
         p.translate(80, 176);
-        p.rotate(-27 + i * 18 + swing * (i - 1.5) / 1.5);
+        p.rotate(-22 + i * 14.7 + swing * (i - 1.5) / 1.5);
         p.drawImage(QRectF(-26, -128, 52, 71), CardFace(ranks[i], (firstSuit + i) % 4, 69, 94, DefaultDesign()));
         p.restore();
     }
