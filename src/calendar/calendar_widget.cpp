@@ -80,11 +80,13 @@ void CalendarWidget::Place() {
 bool CalendarWidget::BuildCalendar() {
     const QDate today = clock_().date();
     builtFor_ = today;
+    builtLanguage_ = language_();
+    builtPlace_ = imCalL_->geometry();
     pictures_.clear();
     right_ = 0;
     std::optional<CalendarPictureSource> source = opener_ ? opener_() : std::nullopt;
     if (!source) return false;
-    day_ = MakeCalendarDay(today, language_(), words_);
+    day_ = MakeCalendarDay(today, builtLanguage_, words_);
     pictures_ = DrawCalendarPictures(day_, *source);
     return true;  // the package closes with the source
 }
@@ -95,10 +97,18 @@ void CalendarWidget::ShowRight(int number) {
     imCalR_->SetPicture(pictures_[static_cast<size_t>(number - 1)]);
 }
 
-void CalendarWidget::ShowCalendar() {
+void CalendarWidget::ShowCalendar() { Show(false); }
+
+void CalendarWidget::Show(bool rebuild) {
+    const bool wasShown = menuShown_;
     menuShown_ = true;
     Place();
-    if (BuildCalendar()) {
+    const bool unchanged = wasShown && !pictures_.empty() && builtFor_ == clock_().date() &&
+                           builtLanguage_ == language_() && builtPlace_ == imCalL_->geometry();
+    if (unchanged && !rebuild) {
+        imCalL_->show();
+        imCalR_->show();
+    } else if (BuildCalendar()) {
         imCalL_->SetPicture(pictures_[0]);
         ShowRight(2);
         imCalL_->show();
@@ -120,7 +130,7 @@ void CalendarWidget::HideCalendar() {
 }
 
 void CalendarWidget::Relayout() {
-    if (menuShown_) ShowCalendar();
+    if (menuShown_) Show(true);
 }
 
 void CalendarWidget::Tick() {

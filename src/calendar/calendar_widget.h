@@ -68,7 +68,9 @@ public:
     // Builds today's pictures; false when the package cannot be opened (no pictures).
     bool BuildCalendar();
     // The menu screen is shown: place both pictures, build, show them (or hide them
-    // when the package is missing) and make sure the timer runs.
+    // when the package is missing) and make sure the timer runs. Calling it again while
+    // the menu stays up with the same day, language and scale keeps the pictures and
+    // their turning as they are, so a menu refresh may call it freely.
     void ShowCalendar();
     // The menu screen is left: both pictures are hidden; the timer keeps running.
     void HideCalendar();
@@ -97,6 +99,7 @@ signals:
 private:
     void Place();
     void ShowRight(int number);
+    void Show(bool rebuild);
 
     QWidget* host_;
     CalendarPictureBox* imCalL_;
@@ -110,6 +113,8 @@ private:
     double sy_ = 1.0;
     bool menuShown_ = false;
     QDate builtFor_;  // the day the pictures were last built for (or tried)
+    int builtLanguage_ = -1;
+    QRect builtPlace_;
     CalendarDay day_;
     std::vector<CalendarPicture> pictures_;
     int right_ = 0;

@@ -133,6 +133,12 @@ private slots:
             QCOMPARE(calendar->ImCalR()->toolTip(), hint);
         }
         QCOMPARE(ticks.count(), 3);
+        // A refresh of the menu keeps the turning; a relayout builds afresh.
+        calendar->ShowCalendar();
+        QCOMPARE(calendar->RightPicture(), 3);
+        calendar->Relayout();
+        QCOMPARE(calendar->RightPicture(), 2);
+        calendar->Tick();
         // The right picture shows the holiday: the base with the holiday picture at (3, 27).
         QCOMPARE(calendar->ImCalR()->Image().pixel(10, 40), ColourOf("R_ROGDEST").rgb());
         QCOMPARE(calendar->ImCalR()->Image().pixel(1, 10), QColor(Qt::white).rgb());
@@ -258,6 +264,31 @@ private slots:
         bad.close();
         QVERIFY(!calendar->BuildCalendar());
         SetProgramFolder(QCoreApplication::applicationDirPath());
+    }
+
+    // The window background shows through the transparent parts of the pictures.
+    void windowBackgroundUnderThePictures() {
+        now_ = QDateTime(QDate(2026, 1, 7), QTime(12, 0));
+        CalendarWidget* calendar = nullptr;
+        auto host = MakeHost(&calendar);
+        host->setAutoFillBackground(true);
+        QPalette palette = host->palette();
+        palette.setColor(QPalette::Window, QColor(20, 110, 60));
+        host->setPalette(palette);
+        calendar->SetPackageOpener([] {
+            return std::optional<CalendarPictureSource>([](const QString& name) {
+                QImage image(name == "R_BASE" ? QSize(60, 100) : QSize(10, 10), QImage::Format_ARGB32);
+                image.fill(Qt::white);
+                image.setPixel(0, 0, qRgba(0, 0, 0, 0));  // a rounded corner
+                return image;
+            });
+        });
+        host->show();
+        calendar->ShowCalendar();
+        const QImage shot = host->grab().toImage();
+        const QPoint at = calendar->ImCalL()->pos();
+        QCOMPARE(shot.pixel(at), qRgb(20, 110, 60));
+        QCOMPARE(shot.pixel(at + QPoint(30, 5)), qRgb(255, 255, 255));
     }
 
     void datePicture_data() {
