@@ -3,6 +3,9 @@
 #include "table_widget.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <array>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -14,6 +17,20 @@ void GameView::RepaintPlate(int seat, const PlateFigures& plate) { table_.Repain
 void GameView::RepaintDealPanel(const DealPanel& panel) { table_.RepaintDealPanel(panel); }
 void GameView::RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third) {
     table_.RepaintButtons(main, second, third);
+    // Keyboard play: Space presses the focused button, so the focus stays on an
+    // action button that can be pressed.
+    QWidget* focus = QApplication::focusWidget();
+    const std::array<QWidget*, 3> buttons{table_.Button7, table_.Button8, table_.Button12};
+    const bool focusUsable = std::find(buttons.begin(), buttons.end(), focus) != buttons.end() && focus->isEnabled() &&
+                             focus->isVisible();
+    if (!focusUsable && table_.isVisible()) {
+        for (QWidget* b : buttons) {
+            if (b->isEnabled() && b->isVisibleTo(&table_)) {
+                b->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
 }
 
 void GameView::LayOutTable() {

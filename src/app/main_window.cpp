@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -37,6 +38,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace pelko {
 namespace {
@@ -67,6 +70,13 @@ public:
 private:
     QWidget* parent_;
 };
+
+// With PELKO_STARTUP_TRACE set, the moments the title screen and the menu first show
+// are written to stderr as milliseconds since the epoch (bench/app measures them).
+void TraceMoment(const char* what) {
+    static const bool on = qEnvironmentVariableIsSet("PELKO_STARTUP_TRACE");
+    if (on) std::fprintf(stderr, "pelko-trace %s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+}
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
@@ -214,6 +224,8 @@ bool MainWindow::StartUp() {
     title_->setGeometry(0, 0, kBaseTableWidth, kBaseTableHeight);
     title_->DrawFirstFrame();
     title_->show();
+    title_->repaint();
+    TraceMoment("title");
     timer1_->start(kTitleInterval);
     // 3. The club files: a missing or altered one ends the program.
     const ClubStart start = ReadClubStart(ProgramFile(QStringLiteral("Pelko.clb")));
@@ -274,8 +286,8 @@ void MainWindow::EndTitle() {
     title_->hide();
     title_->deleteLater();
     title_ = nullptr;
-    MRadio->setEnabled(true);
-    MChat->setEnabled(true);
+    // Radio and chat open their own windows, which this program does not have yet:
+    // their items stay disabled rather than do nothing.
     ShowMenuScreen();
 }
 
@@ -368,6 +380,9 @@ void MainWindow::ShowMenuScreen() {
     }
     popupAttached_ = true;
     setCursor(cursors_.Normal);
+    menu_->Button6->setFocus(Qt::OtherFocusReason);
+    menu_->repaint();
+    TraceMoment("menu");
 }
 
 bool MainWindow::OpenWelcome(int kind) {
