@@ -21,7 +21,9 @@ public:
     void RepaintCaption(int seat, const SpeechCaption& caption) override {
         Events.push_back("say " + std::to_string(seat) + " " + caption.Colour + " " + caption.Text);
     }
-    void RepaintPlate(int, const PlateFigures&) override {}
+    void RepaintPlate(int, const PlateFigures& plate) override {
+        if (plate.Place >= 1 && plate.Place <= 3) ++PlatesWithPlace;  // the first settlement shows places
+    }
     void RepaintDealPanel(const DealPanel&) override {}
     void RepaintButtons(const ActionButton&, const ActionButton&, const ActionButton&) override {}
     void SetComputerTick(bool running) override { Tick = running; }
@@ -51,6 +53,7 @@ public:
     bool Tick = false;
     TCount ScoreInfo;
     int ScoreInfoShown = 0;
+    int PlatesWithPlace = 0;
 };
 
 // Coin flips (Uniform(2)) and choices among three (Uniform(3)) take the given

@@ -218,6 +218,8 @@ void Link::SendState(int toRole, std::string_view message) { Table_.Send(Role_, 
 void Link::SendDeal(int toRole, std::string_view message) { Table_.Send(Role_, toRole, message); }
 
 void FinishEverywhere(LanTable& lan) {
+    // Every machine ran the first settlement exactly once per round.
+    for (auto& [role, machine] : lan.Machines) EXPECT_EQ(machine->View.PlatesWithPlace, 3 * 9) << "role " << role;
     for (auto& [role, machine] : lan.Machines) {
         machine->Engine.MainButtonClick();  // "To sum up of game"
         EXPECT_EQ(machine->Engine.Table().TurnState, 20) << "role " << role;
