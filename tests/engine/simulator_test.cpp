@@ -1,5 +1,4 @@
 // pelko-sim's driver: one player through many games, carried by the club line.
-#include <regex>
 #include <sstream>
 
 #include "engine_test_support.h"
@@ -8,18 +7,20 @@
 namespace pelko {
 namespace {
 
-long long Field(const std::string& line, const std::string& name) {
-    const std::regex re("\"" + name + "\":(-?[0-9]+)");
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(line, m, re)) << name << " in " << line;
-    return m.empty() ? 0 : std::stoll(m[1]);
+// The text of a number field `"name":value` of a JSON line.
+std::string Text(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const std::size_t at = line.find(key);
+    EXPECT_NE(at, std::string::npos) << name << " in " << line;
+    if (at == std::string::npos) return "";
+    const std::size_t begin = at + key.size();
+    const std::size_t end = line.find_first_of(",}", begin);
+    return line.substr(begin, end - begin);
 }
 
-std::string Text(const std::string& line, const std::string& name) {
-    const std::regex re("\"" + name + "\":(-?[0-9.]+)");
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(line, m, re)) << name;
-    return m.empty() ? "" : std::string(m[1]);
+long long Field(const std::string& line, const std::string& name) {
+    const std::string text = Text(line, name);
+    return text.empty() ? 0 : std::stoll(text);
 }
 
 TEST(Simulator, CarriesThePlayerThroughACycle) {
