@@ -11,8 +11,9 @@ namespace pelko {
 class Announcer {
 public:
     virtual ~Announcer() = default;
-    // A 19-byte state message "h..." for the machine of `toRole` (1, 2 or 3).
-    // Also used by the server to relay a received text unchanged.
+    // A 19-byte state message "h..." for the machine of `toRole` (1, 2 or 3; at a
+    // tournament table the addressee's place 1..3). Also used by the server to
+    // relay a received text unchanged.
     virtual void SendState(int toRole, std::string_view message) = 0;
     // The 184-byte deal message "b..." from the server to the client of `toRole`.
     virtual void SendDeal(int toRole, std::string_view message) = 0;
