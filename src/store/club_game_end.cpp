@@ -42,6 +42,14 @@ ClubStepResult RemoveClubMember(const QString& programFolder, int place, bool ne
     return result;
 }
 
+std::optional<std::string> ClubPlayerRecords::MemberLine(int place, bool networkGame) {
+    ClubLines lines;
+    if (place < 1 || place > 5 || !ReadClubLines(ClubFilePath(programFolder_, networkGame), lines) ||
+        MemberPlaceFree(lines[place - 1]))
+        return std::nullopt;
+    return AnsiText(lines[place - 1]).toStdString();
+}
+
 HistoryStepResult WriteHistoryEntry(const QString& programFolder, const HistoryEntryStep& step,
                                     const HistoryFormats& formats) {
     HisStr entry;

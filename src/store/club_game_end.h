@@ -6,6 +6,7 @@
 #include "club_file.h"
 #include "game_end.h"
 #include "history_file.h"
+#include "player.h"
 
 #include <QString>
 
@@ -30,6 +31,17 @@ ClubStepResult StoreClubLine(const QString& programFolder, const ClubLineStep& s
 
 // Leaving in the middle of a game: member place 1..5 loses its line.
 ClubStepResult RemoveClubMember(const QString& programFolder, int place, bool networkGame);
+
+// Where a returning club member's figures come from when a game starts: the
+// member line of the club file of the current mode.
+class ClubPlayerRecords : public PlayerRecords {
+public:
+    explicit ClubPlayerRecords(QString programFolder) : programFolder_(std::move(programFolder)) {}
+    std::optional<std::string> MemberLine(int place, bool networkGame) override;
+
+private:
+    QString programFolder_;
+};
 
 struct HistoryStepResult {
     HistoryAppend Append;

@@ -275,6 +275,13 @@ TEST_F(GameEnd, ClubLineReplacesTheOldOneInOneWrite) {
     EXPECT_TRUE(Line(1, true).mid(38, 6) == "     0");
     EXPECT_FALSE(r.MessageKey);
 
+    // The next game of a member starts from the stored line.
+    ClubPlayerRecords records(tmp.path());
+    EXPECT_EQ(records.MemberLine(1, false), Line(1).toStdString());
+    EXPECT_EQ(records.MemberLine(1, true), Line(1, true).toStdString());
+    EXPECT_FALSE(records.MemberLine(3, false));  // free
+    EXPECT_FALSE(records.MemberLine(6, false));
+
     // Leaving in the middle: member 1 loses the line.
     EXPECT_EQ(RemoveClubMember(tmp.path(), 1, false).Result, ClubWriteResult::Written);
     EXPECT_TRUE(Line(1).startsWith("Anna"));
