@@ -38,7 +38,13 @@ void GameView::LayOutTable() {
     table_.LayoutTable();
 }
 
-void GameView::ClearTable() { table_.ClearTable(); }
+void GameView::ClearTable() {
+    table_.ClearTable();
+    // The action buttons leave with the cards.
+    for (QWidget* b : {static_cast<QWidget*>(table_.Button7), static_cast<QWidget*>(table_.Button8),
+                       static_cast<QWidget*>(table_.Button12)})
+        b->hide();
+}
 
 void GameView::SetComputerTick(bool running) {
     if (OnTick) OnTick(running);

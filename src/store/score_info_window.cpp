@@ -39,7 +39,7 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
     setAutoFillBackground(true);
-    scroll_ = ScrollPicture(315 + 60, 400);
+    scroll_ = ScrollPicture(315 + 60, 410);
     account_ = BuiltinPicture(QStringLiteral("Account48"));
     lamp_ = BuiltinPicture(lamp == AccountLamp::NotLoggedIn ? QStringLiteral("LampR24")
                            : lamp == AccountLamp::LoggedIn  ? QStringLiteral("LampY24")
@@ -50,23 +50,23 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     Label1->setFont(Font(smallFont, 20, true));
     Label1->setStyleSheet(QStringLiteral("color: rgb(128,0,0)"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(30, kHeaderHeight + 22, kWidth - 60, 30);
+    Label1->setGeometry(30, kHeaderHeight + 18, kWidth - 60, 30);
 
     const std::array<std::string, 7> values{count.Count_KonAll, count.Count_KonCur, count.Count_ScoBeg,
                                             count.Count_ScoCur, count.Count_ScoAll, count.Count_ReiBeg,
                                             count.Count_ReiCur};
     for (int i = 0; i < 7; ++i) {
-        const int y = kHeaderHeight + 70 + i * 50;
+        const int y = kHeaderHeight + 58 + i * 46;
         Captions[i] = new QLabel(TrQ(kCaptionKeys[i]), this);
         Captions[i]->setObjectName(QStringLiteral("Label%1a").arg(i + 1));
         Captions[i]->setFont(Font(smallFont, 14));
         Captions[i]->setWordWrap(true);
-        Captions[i]->setGeometry(63, y, 132, 44);
+        Captions[i]->setGeometry(63, y, 132, 42);
         Values[i] = new QLabel(QString::fromStdString(values[i]).trimmed(), this);
         Values[i]->setObjectName(QStringLiteral("Label%1b").arg(i + 1));
         Values[i]->setFont(Font(smallFont, 24, true));
         Values[i]->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
-        Values[i]->setGeometry(200, y, 150, 44);
+        Values[i]->setGeometry(200, y, 150, 42);
     }
     Button1 = new QPushButton(TrQ("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

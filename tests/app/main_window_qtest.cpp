@@ -104,10 +104,15 @@ void StartToMenu(MainWindow& w) {
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
 }
 
-// Clicks the action buttons until the game has been handed over and the menu is back.
-void PlayToTheEnd(MainWindow& w) {
+// Clicks the action buttons until the game has been handed over and the menu is back;
+// with `leaveByMenu` the popup menu's "Exit to menu" ends the summed-up game.
+void PlayToTheEnd(MainWindow& w, bool leaveByMenu) {
     TableWidget* t = w.Table();
     for (int step = 0; step < 5000 && w.Screen() == MainWindow::ScreenState::Table; ++step) {
+        if (leaveByMenu && w.GameEngine()->Table().GameFinished) {
+            w.Quit->trigger();
+            break;
+        }
         bool clicked = false;
         for (QPushButton* b : {static_cast<QPushButton*>(t->Button7), static_cast<QPushButton*>(t->Button12),
                                static_cast<QPushButton*>(t->Button8)}) {
@@ -145,14 +150,19 @@ private slots:
 void MainWindowTest::wholeGamesThroughTheButtons_data() {
     QTest::addColumn<int>("gamesBefore");
     QTest::addColumn<bool>("member");
-    QTest::newRow("new player, first game") << 0 << false;
+    QTest::addColumn<bool>("leaveByMenu");
+    QTest::newRow("new player, first game") << 0 << false << false;
     // A member with 24 games: this game completes a cycle and brings the award window.
-    QTest::newRow("member completing a cycle") << 24 << true;
+    QTest::newRow("member completing a cycle") << 24 << true << false;
+    // After the summing-up the popup's "Exit to menu" hands the game over like the
+    // second button: the member keeps the line, now with the game counted.
+    QTest::newRow("member leaving by the popup menu") << 3 << true << true;
 }
 
 void MainWindowTest::wholeGamesThroughTheButtons() {
     QFETCH(int, gamesBefore);
     QFETCH(bool, member);
+    QFETCH(bool, leaveByMenu);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CopyClubFiles(dir.path());
@@ -176,7 +186,7 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QVERIFY(w.GenCount->isEnabled());
     QVERIFY(w.Quit->isEnabled());
 
-    PlayToTheEnd(w);
+    PlayToTheEnd(w, leaveByMenu);
     QVERIFY2(answers.Messages.isEmpty(), qPrintable(answers.Messages.join(" | ")));
     QCOMPARE(answers.ScoreInfos, 1);  // opened by itself at the summing-up
     QCOMPARE(answers.ScoreInfoGames.value(0), QString::number(gamesBefore + 1));
@@ -203,10 +213,15 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QCOMPARE(rows[0].Player.trimmed(), QString::fromLatin1(name));
     QCOMPARE(rows[0].Type, QStringLiteral("Local"));
 
-    if (member) {
+    if (gamesBefore + 1 == 25) {
         // End of the cycle: the award, the cycle score in the best cycles, the score restarted.
         QCOMPARE(answers.Awards.size(), 1);
         QCOMPARE(line.mid(38, 6).trimmed(), QByteArray("0"));
+        ClubLines lines;
+        QVERIFY(ReadClubLines(clb, lines));
+        bool inBestCycles = false;
+        for (int k = 5; k < 15; ++k) inBestCycles = inBestCycles || lines[size_t(k)].startsWith("Cycler");
+        QCOMPARE(inBestCycles, answers.Awards[0].Medal);
     } else {
         QCOMPARE(answers.Awards.size(), 0);
     }
