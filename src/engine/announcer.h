@@ -17,6 +17,9 @@ public:
     virtual void SendState(int toRole, std::string_view message) = 0;
     // The 184-byte deal message "b..." from the server to the client of `toRole`.
     virtual void SendDeal(int toRole, std::string_view message) = 0;
+    // At a tournament table "Next Round" asks the tournament server for the next
+    // deal instead of dealing here.
+    virtual void RequestNextDeal() {}
 };
 
 }  // namespace pelko

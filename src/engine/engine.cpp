@@ -344,6 +344,12 @@ void Engine::MainButtonClick() {
     case 15: ResultOfRound(); break;
     case 16:
         SetTick(false);
+        if (IsTournament()) {
+            SetButton(Screen_.MainButton, "Next Round", false);
+            RepaintButtons();
+            if (Announcer_) Announcer_->RequestNextDeal();
+            break;
+        }
         NewRound(true);
         break;
     case 17: SumUpGame(); break;

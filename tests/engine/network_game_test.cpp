@@ -45,6 +45,7 @@ public:
     Link(LanTable& table, int role) : Table_(table), Role_(role) {}
     void SendState(int toRole, std::string_view message) override;
     void SendDeal(int toRole, std::string_view message) override;
+    void RequestNextDeal() override;
 
 private:
     LanTable& Table_;
@@ -64,13 +65,18 @@ struct Machine {
 
 class LanTable {
 public:
-    LanTable(bool threePersons, std::uint64_t seed) : ThreePersons(threePersons) {
+    LanTable(bool threePersons, std::uint64_t seed, bool tournament = false)
+        : ThreePersons(threePersons), Tournament(tournament), Dealer(seed) {
         const char* names[4] = {"", "Serv", "Cli2", "Cli3"};
         for (int role = 1; role <= (threePersons ? 3 : 2); ++role) {
             auto m = std::make_unique<Machine>(*this, role, seed + static_cast<std::uint64_t>(role));
             NetworkSetup setup;
-            setup.Role = role;
+            setup.Role = tournament ? 0 : role;
             setup.ThreePersons = threePersons;
+            // At a tournament table the machines are keyed by the ring role their place plays.
+            if (tournament)
+                for (int place = 1; place <= 3; ++place)
+                    if (RingRoleOfPosition(place) == role) setup.TournamentPosition = place;
             m->Engine.SetNetwork(setup);
             m->Engine.SetAnnouncer(&m->Wire);
             m->Engine.SetGameEndSteps(&m->End);
@@ -89,6 +95,16 @@ public:
         Machines[1]->Engine.SetRuleOptions(options);
     }
 
+    // The tournament server deals to every place.
+    void Deal(bool continueGame) {
+        TDeck deck;
+        std::vector<int> numbers(36);
+        for (int i = 0; i < 36; ++i) numbers[static_cast<std::size_t>(i)] = i + 1;
+        for (int i = 35; i > 0; --i) std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(Dealer.Uniform(i + 1))]);
+        for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(numbers[static_cast<std::size_t>(i - 1)]);
+        for (auto& [role, machine] : Machines) machine->Engine.StartDealtRound(deck, TRuleOptions{true, true, true}, continueGame);
+    }
+
     void Send(int from, int to, std::string_view text) {
         Log.push_back({from, to, std::string(text)});
         Queue.push_back({from, to, std::string(text)});
@@ -99,14 +115,24 @@ public:
         while (!Queue.empty()) {
             const Sent s = Queue.front();
             Queue.pop_front();
-            // A client's texts all travel to the server.
-            const int target = s.From == 1 ? s.To : 1;
+            // A client's texts all travel to the server; the tournament server
+            // routes by the addressee's place.
+            int target = s.From == 1 ? s.To : 1;
+            if (Tournament) {
+                target = RingRoleOfPosition(s.To);
+                EXPECT_EQ(s.Text.back(), '0' + s.To) << "the mark names the addressee's place";
+            }
             ASSERT_TRUE(Machines.count(target)) << "sent to a machine that is not there: " << s.Text;
             Machines[target]->Engine.ReceiveText(s.Text);
         }
     }
 
     void Start() {
+        if (Tournament) {
+            Deal(false);
+            Pump();
+            return;
+        }
         for (int role = 3; role >= 1; --role)
             if (Machines.count(role)) Machines[role]->Engine.StartGame();
         Pump();
@@ -200,6 +226,8 @@ public:
     }
 
     bool ThreePersons;
+    bool Tournament;
+    SeededRandom Dealer;
     std::map<int, std::unique_ptr<Machine>> Machines;
     std::deque<Sent> Queue;
     std::vector<Sent> Log;
@@ -216,6 +244,10 @@ private:
 
 void Link::SendState(int toRole, std::string_view message) { Table_.Send(Role_, toRole, message); }
 void Link::SendDeal(int toRole, std::string_view message) { Table_.Send(Role_, toRole, message); }
+void Link::RequestNextDeal() {
+    EXPECT_EQ(Role_, RingRoleOfPosition(1)) << "only table place 1 asks for the next deal";
+    Table_.Deal(true);
+}
 
 void FinishEverywhere(LanTable& lan) {
     // Every machine ran the first settlement exactly once per round.
@@ -292,6 +324,23 @@ TEST(LanGame, TwoHumansAndTheComputerSeat) {
                 ++computerBids;
         EXPECT_GE(computerBids, 9);
     }
+}
+
+TEST(LanGame, TournamentTableUsesTheSamePaths) {
+    LanTable lan(true, 41, true);
+    SeededRandom choice(8);
+    lan.Start();
+    lan.ExpectAgreement("after the first deal");
+    lan.PlayGame(choice);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(lan.At(1).Table().RoundNo, 9);
+    // Place 2 (ring role 3) acts first and opens in round 1, place 3 in round 2, place 1 in round 3.
+    for (int round = 1; round <= 9; ++round)
+        EXPECT_EQ(lan.Openers[round], round % 3 == 1 ? 3 : round % 3 == 2 ? 1 : 2) << "round " << round;
+    // Only place 1 may sum up.
+    EXPECT_TRUE(lan.At(2).Screen().MainButton.Enabled);
+    EXPECT_FALSE(lan.At(1).Screen().MainButton.Enabled);
+    EXPECT_FALSE(lan.At(3).Screen().MainButton.Enabled);
 }
 
 TEST(LanGame, MessagesCarryTheStoredBodies) {
