@@ -3,6 +3,7 @@
 // cursor that cannot be made falls back to the system's.
 #pragma once
 
+#include <QByteArray>
 #include <QCursor>
 
 namespace pelko {
@@ -16,5 +17,11 @@ struct CursorSet {
 
 // Index 0: the system's cursors; 1: the program's own.
 CursorSet LoadCursorSet(bool own);
+
+// A cursor from the bytes of a cursor resource (.cur) or an animated cursor
+// resource (.ani, its first frame). The bytes go through a temporary file of this
+// process in the temporary folder, which is removed again; anything that cannot
+// be read gives `fallback`.
+QCursor CursorFromResource(const QByteArray& bytes, const QCursor& fallback);
 
 }  // namespace pelko
