@@ -267,24 +267,37 @@ void MainWindowTest::leavingMidGameRemovesTheMember() {
     WriteQuietSettings(dir.path());
     SetProgramFolder(dir.path());
     const QString clb = dir.path() + "/Pelko.clb";
-    StoreMember(clb, MakeMemberLine(QStringLiteral("Leaver"), 40.0, 3, 20, EncodePassword("abc")), false);
+    // Equal ratings: the newer line goes above, so "Stayer" is at place 1 and "Leaver" at 2.
+    StoreMember(clb, MakeMemberLine(QStringLiteral("Leaver"), 30.0, 3, 20, EncodePassword("abc")), false);
     StoreMember(clb, MakeMemberLine(QStringLiteral("Stayer"), 30.0, 5, 10, EncodePassword("xyz")), false);
+    QVERIFY(MemberLines(dir.path()).value(1).startsWith("Leaver"));
     DialogAnswerer answers;
     MainWindow w;
     StartToMenu(w);
-    QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
+    QTest::mouseClick(w.Menu()->ClubRow[1], Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QCOMPARE(w.GameEngine()->Player().Kind, 2);
     QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);
 
-    // "Exit to menu" asks; "Yes" gives up the game and the member's place.
+    // A change of name enters the line anew: it goes above the equal rating to place 1,
+    // and the player's place follows it.
+    answers.Name = QStringLiteral("Renamed");
+    QVERIFY(w.ChangeName->isEnabled());
+    w.ChangeName->trigger();
+    QCOMPARE(answers.Messages.size(), 1);
+    QVERIFY(answers.Messages[0].endsWith(QStringLiteral("Renamed")));
+    QVERIFY(MemberLines(dir.path()).value(0).startsWith("Renamed"));
+    QCOMPARE(w.GameEngine()->Player().Kind, 1);
+
+    // "Exit to menu" asks; "Yes" gives up the game and the member's own place only.
     answers.Answer = QMessageBox::Yes;
     w.Quit->trigger();
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
-    QCOMPARE(answers.Messages.size(), 1);
-    QVERIFY(answers.Messages[0].startsWith(QStringLiteral("You want to leave in the main menu?")));
+    QCOMPARE(answers.Messages.size(), 2);
+    QVERIFY(answers.Messages[1].startsWith(QStringLiteral("You want to leave in the main menu?")));
     const QList<QByteArray> lines = MemberLines(dir.path());
     QVERIFY(lines[0].startsWith("Stayer"));
-    QVERIFY(MemberPlaceFree(lines[4]));
+    for (int k = 1; k < 5; ++k) QVERIFY(MemberPlaceFree(lines[k]));
     QVERIFY(ListHistoryFiles(HistoryFolder(dir.path()), SystemHistoryFormats()).isEmpty());
 
     // A wrong password keeps the welcome window open with its error line.
