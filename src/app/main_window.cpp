@@ -198,14 +198,9 @@ void MainWindow::ConnectMenu() {
         PlaySound(QStringLiteral("WOpenFo"));
         close();
     });
-    // Options and the history window belong to their own windows; until they are
-    // joined to this one the buttons say so instead of doing nothing.
-    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) {
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            PlaySound(QStringLiteral("WOpenFo"));
-            QMessageBox::information(this, Text(GameName()), b->text());
-        });
-    }
+    // Options and history open windows of their own that are not joined to this one
+    // yet: their buttons are shown but cannot be pressed.
+    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) b->setEnabled(false);
 }
 
 QString MainWindow::ClubPath() const {
