@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "title_screen.h"
 #include "window_look_widget.h"
@@ -13,7 +14,12 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(TrQ("About"));
     setFixedSize(360, 250);
-    auto* ok = new QPushButton(TrQ("Ok"), this);
+    auto* ok = new TKavCardsButton(TrQ("Ok"), this);
+    ok->SetFontColor(Qt::white);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    ok->setFont(f);
     ok->setDefault(true);
     ok->setGeometry(120, 200, 120, 32);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

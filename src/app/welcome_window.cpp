@@ -1,6 +1,7 @@
 #include "welcome_window.h"
 
 #include "club_members.h"
+#include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "window_look_widget.h"
 
@@ -78,11 +79,18 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
             w->setEnabled(false);
     }
 
-    Button1 = new QPushButton(TrQ("Ok"), this);
+    auto* ok = new TKavCardsButton(TrQ("Ok"), this);
+    auto* cancel = new TKavCardsButton(TrQ("Cancel"), this);
+    Button1 = ok;
+    Button2 = cancel;
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(TrQ("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton* b : {Button1, Button2}) b->setFont(Font(16, true));
+    for (TKavCardsButton* b : {ok, cancel}) {
+        b->setFont(Font(16, true));
+        b->SetFontColor(Qt::white);
+        b->SetColorMouse(Qt::yellow);
+    }
+    cancel->SetColorSB(TColorSB::DNavy);
     Button1->setGeometry(kW / 2 - 140, kH - 48, 120, 34);
     Button2->setGeometry(kW / 2 + 20, kH - 48, 120, 34);
     Button1->setDefault(true);
