@@ -41,11 +41,38 @@ void DrawCardBase(QPainter& p, int w, int h, const DeckDesign& d) {
     g.setColorAt(1, QColor(244, 240, 228));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
-    if (d.Ornament == 1) {  // art deco: a thin inner rule
+    if (d.Ornament == 1) {  // art deco: a thin inner rule and fans in the free corners
         p.setPen(QPen(d.Rim, std::max(1.0, w / 110.0)));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(w * 0.035, w * 0.035, -w * 0.035, -w * 0.035), radius * 0.6,
                           radius * 0.6);
+        for (int corner = 0; corner < 2; ++corner) {
+            p.save();
+            if (corner) {
+                p.translate(w, h);
+                p.rotate(180);
+            }
+            p.translate(w * 0.93, w * 0.07);
+            for (int i = 0; i < 5; ++i) {
+                const qreal a = qDegreesToRadians(100.0 + i * 17.5);
+                p.drawLine(QPointF(0, 0), QPointF(qCos(a) * w * 0.16, -qSin(a) * w * 0.16 * -1));
+            }
+            p.drawArc(QRectF(-w * 0.16, -w * 0.16, w * 0.32, w * 0.32), 180 * 16, 90 * 16);
+            p.restore();
+        }
+    } else if (d.Ornament == 2) {  // folk: parchment with a red and gold double border
+        QLinearGradient parchment(0, 0, w, h);
+        parchment.setColorAt(0, QColor(252, 244, 222));
+        parchment.setColorAt(1, QColor(238, 224, 190));
+        p.setPen(Qt::NoPen);
+        p.setBrush(parchment);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+        const qreal m = w * 0.03;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(d.CourtMain, std::max(1.0, w / 90.0)));
+        p.drawRoundedRect(r.adjusted(m, m, -m, -m), radius * 0.7, radius * 0.7);
+        p.setPen(QPen(d.CourtTrim, std::max(0.8, w / 150.0)));
+        p.drawRoundedRect(r.adjusted(2 * m, 2 * m, -2 * m, -2 * m), radius * 0.5, radius * 0.5);
     }
 }
 

@@ -9,9 +9,9 @@ void DrawDeckPackage(AssetSink& sink) {
     const char* const suits[4] = {"Ch", "Bu", "Kr", "Pi"};
     const char* const ranks[9] = {"06", "07", "08", "09", "10", "2J", "3Q", "4K", "5A"};
     const char* const symbols[4] = {"Cher", "Bubi", "Kres", "Piki"};
-    // Style 1 "Med": medieval, green and gold courts; style 2 "Mod": modern art deco.
+    // Style 1 "Med": folk parchment, green and gold courts; style 2 "Mod": art deco.
     const std::pair<const char*, DeckDesign> decks[] = {
-        {"Med", DeckDesign{QColor(20, 90, 50), QColor(150, 30, 40), QColor(30, 100, 60), QColor(236, 196, 90), "C059", false, 0}},
+        {"Med", DeckDesign{QColor(20, 90, 50), QColor(150, 30, 40), QColor(30, 100, 60), QColor(236, 196, 90), "C059", false, 2}},
         {"Mod", DeckDesign{QColor(20, 20, 24), QColor(210, 40, 60), QColor(30, 30, 40), QColor(190, 200, 210), "DejaVu Sans", false, 1}},
     };
     for (const auto& [code, design] : decks) {
