@@ -12,10 +12,12 @@
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "settings.h"
+#include "table_layout.h"
 #include "table_widget.h"
 #include "welcome_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,12 +84,12 @@ void CopyClubFiles(const QString& folder) {
     }
 }
 
-void WriteQuietSettings(const QString& folder) {
+void WriteQuietSettings(const QString& folder, int windowSize = 1) {
     TSettings s;
     s.SoundOn = false;
     s.MusicOn = false;
     s.ShortGame = true;
-    s.WindowSize = 1;
+    s.WindowSize = uint8_t(windowSize);
     QFile f(folder + "/Pelko.ini");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(EncodeSettings(s));
@@ -235,14 +237,37 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
 void MainWindowTest::closeAsksOnlyAtTheTable() {
     QTemporaryDir dir;
     CopyClubFiles(dir.path());
-    WriteQuietSettings(dir.path());
+    WriteQuietSettings(dir.path(), AverageWindow2);
     SetProgramFolder(dir.path());
     DialogAnswerer answers;
     MainWindow w;
     StartToMenu(w);
+    // The menu comes up at the saved window size; the title screen had the base size.
+    QCOMPARE(w.size(), ScaleFor(AverageWindow2).Table);
+    QCOMPARE(w.Menu()->size(), ScaleFor(AverageWindow2).Table);
     QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QCOMPARE(w.Table()->size(), ScaleFor(AverageWindow2).Table);
     QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);  // the round starts
+
+    // A right click on the cards opens no menu; elsewhere on the table it does.
+    auto popupAfterRightClick = [&](QWidget* target) {
+        bool opened = false;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = true;
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        QTest::qWait(100);
+        return opened;
+    };
+    QTest::mouseMove(w.Table()->ImageCards[2], QPoint(10, 10));
+    QVERIFY(!popupAfterRightClick(w.Table()->ImageCards[2]));
+    QTest::mouseMove(w.Table(), QPoint(5, 5));
+    QVERIFY(popupAfterRightClick(w.Table()));
 
     // "No" keeps the game.
     answers.Answer = QMessageBox::No;
