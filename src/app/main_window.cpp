@@ -200,7 +200,10 @@ void MainWindow::ConnectMenu() {
     });
     // Options and history open windows of their own that are not joined to this one
     // yet: their buttons are shown but cannot be pressed.
-    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) b->setEnabled(false);
+    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) {
+        b->setEnabled(false);
+        b->SetGrayDis(true);
+    }
 }
 
 QString MainWindow::ClubPath() const {

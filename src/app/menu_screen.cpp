@@ -165,6 +165,8 @@ MenuScreen::MenuScreen(QWidget* parent) : QWidget(parent) {
     LoadMenuAnimation(RxGIFAn2, 2);
     ImageSvLeft->SetFrames({Decoration(true)}, {0});
     ImageSvRight->SetFrames({Decoration(false)}, {0});
+    // The pictures lie under the buttons where they touch at the small sizes.
+    for (MenuPicture* picture : {RxGIFAn1, RxGIFAn2, ImageSvLeft, ImageSvRight}) picture->lower();
 }
 
 void MenuScreen::SetBackground(const QImage& scaledBackground, QRgb colour) {
