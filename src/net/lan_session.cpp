@@ -22,7 +22,7 @@ LanSession::LanSession() {
 
 LanSession::~LanSession() {
     // No socket event may reach a session that is gone.
-    Context_.disconnect();
+    if (Server_) Server_->disconnect(&Context_);
     for (auto& c : Connections_) Retire(*c);
     if (ServerLink_) Retire(*ServerLink_);
     delete Server_;
@@ -232,6 +232,23 @@ void LanSession::ConnectionClosed(Connection& c) {
     if (c.Closed) return;
     const bool seated = c.JoinIndex >= 0;
     Retire(c);
+    if (seated && LinkState_ == 1) {
+        // A client left before the game began. A client that stays has been told
+        // who sits where and cannot be told otherwise: it gets "abort", and the
+        // server waits for new players with every seat free, so "Ok" cannot start
+        // a game with somebody missing.
+        for (Connection* other : Joined_) {
+            if (!other || other == &c) continue;
+            Write(other->Socket, QByteArrayLiteral("abort"));
+            if (other->Socket) other->Socket->flush();
+            Retire(*other);
+        }
+        Joined_ = {};
+        SecondClient_ = -1;
+        SeatNames_[1] = SeatNames_[2] = QByteArray(LanNameLength, ' ');
+        if (OnClientLeft) OnClientLeft(SecondClient_);
+        return;
+    }
     if (!seated || Interrupted_ || !GameInProgress()) return;
     // Tell a remaining second client before the own error box blocks.
     if (SecondClient_ == 1)

@@ -91,6 +91,8 @@ public:
 
     // --- what the session tells the window ---
     std::function<void(int secondClient)> OnClientJoined;  // server: Label2/Label3, "Ok"
+    // Server, before the game: a client left and every seat is free again (-1).
+    std::function<void(int secondClient)> OnClientLeft;
     std::function<void()> OnSeatAssigned;                  // client: "connect2" arrived, start the game
     std::function<void()> OnSeatsChanged;                  // client: "connect3" arrived
     std::function<void()> OnDealReceived;                  // client: a round was dealt

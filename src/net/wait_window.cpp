@@ -98,12 +98,14 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
 
     session_.OnClientJoined = [this](int n) { ClientJoined(n); };
     session_.OnSeatAssigned = [this] { SeatAssigned(); };
+    session_.OnClientLeft = [this](int n) { ClientLeft(n); };
     Animation->Start();
 }
 
 TFormWait::~TFormWait() {
     session_.OnClientJoined = nullptr;
     session_.OnSeatAssigned = nullptr;
+    session_.OnClientLeft = nullptr;
 }
 
 bool TFormWait::Run(LanSession& session, QWidget* parent) {
@@ -134,6 +136,13 @@ void TFormWait::ClientJoined(int secondClient) {
     Button1->setEnabled(true);
     Button2->setEnabled(false);
     adjustSize();
+}
+
+void TFormWait::ClientLeft(int secondClient) {
+    Label3->setVisible(secondClient == 1);
+    Label2->setVisible(secondClient >= 0);
+    Button1->setEnabled(secondClient >= 0);
+    Button2->setEnabled(secondClient < 0);
 }
 
 void TFormWait::SeatAssigned() {

@@ -58,6 +58,7 @@ public:
 
 private:
     void ClientJoined(int secondClient);
+    void ClientLeft(int secondClient);
     void SeatAssigned();
 
     LanSession& session_;

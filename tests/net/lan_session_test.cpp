@@ -336,6 +336,32 @@ TEST(LanSession, APlayerLeavingMidGameEndsItForEveryone) {
     }
 }
 
+TEST(LanSession, AClientLeavingBeforeTheStartFreesEverySeat) {
+    for (bool three : {false, true}) {
+        SCOPED_TRACE(three ? "three" : "two");
+        LanGame game(three, 60);
+        game.Join();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        int left = 0;
+        game.At(1).Session.OnClientLeft = [&](int n) { left = n == -1 ? left + 1 : 100; };
+        game.At(three ? 3 : 2).Session.Close();
+        ASSERT_TRUE(PumpUntil([&] { return game.At(1).Session.SecondClient() == -1; }));
+        EXPECT_EQ(left, 1);
+        if (three) {
+            // The first client had been told of three players: its game is called off.
+            EXPECT_TRUE(PumpUntil([&] { return game.At(2).Interruptions == 1; }));
+        }
+        EXPECT_EQ(game.At(1).Interruptions, 0);
+        // A newcomer takes the first seat.
+        Machine late(QStringLiteral("Late"), 9);
+        late.Session.Connect(QStringLiteral("127.0.0.1"), game.At(1).Session.ListeningPort());
+        ASSERT_TRUE(PumpUntil([&] { return late.Session.LinkState() == 2; }));
+        EXPECT_EQ(late.Session.Role(), 2);
+        EXPECT_EQ(game.At(1).Session.SeatName(1), QStringLiteral("Late"));
+        EXPECT_EQ(game.At(1).Session.SeatName(2), QStringLiteral("PC"));
+    }
+}
+
 TEST(LanSession, JoinRequestsThatGetNoReply) {
     lantest::EnsureApp();
     Machine server(QStringLiteral("Server"), 1);

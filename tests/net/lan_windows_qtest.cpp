@@ -120,6 +120,13 @@ private slots:
         QVERIFY(serverWait.Label3->isHidden());
         QVERIFY(serverWait.Button1->isEnabled());
         QVERIFY(!serverWait.Button2->isEnabled());
+        client.Close();  // the client leaves before the game: nobody waits any more
+        QTRY_VERIFY(serverWait.Label2->isHidden());
+        QVERIFY(!serverWait.Button1->isEnabled());
+        QVERIFY(serverWait.Button2->isEnabled());
+        LanSession again;
+        again.Connect(QStringLiteral("127.0.0.1"), server.ListeningPort());
+        QTRY_VERIFY(serverWait.Button1->isEnabled());
         serverWait.Button1->click();
         QVERIFY(serverWait.GameStart());
         QVERIFY(!serverWait.Animation->Running());
