@@ -72,7 +72,10 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
     Animation = new WaitAnimationWidget(this);
     Button1 = new TKavCardsButton(QStringLiteral("Ok"), this);
     Button2 = new TKavCardsButton(TrQ("Cancel"), this);
-    for (TKavCardsButton* b : {Button1, Button2}) b->setFixedSize(100, 28);
+    for (TKavCardsButton* b : {Button1, Button2}) {
+        b->setFixedSize(100, 28);
+        b->SetFontColor(Qt::white);
+    }
     Button1->setEnabled(false);
     Button2->setEnabled(true);
 
