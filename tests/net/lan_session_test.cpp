@@ -137,6 +137,9 @@ public:
         if (held.isEmpty()) return;
         ++Regroupings;
         if (held.size() > 19) ++Coalesced;
+        // A move the server relays with a move for the server itself behind it.
+        for (qsizetype at = 18; at + 19 < held.size(); at += 19)
+            if (held[at] == '3' && held[at + 19] == '1') ++RelayThenOwn;
         if (Regroupings % 2 == 0) {
             client.Session.SendState(1, std::string_view(held.constData(), static_cast<std::size_t>(held.size())));
             return;
@@ -200,7 +203,7 @@ public:
     bool ThreePersons;
     std::mt19937_64 Choice;
     std::map<int, std::unique_ptr<Machine>> Machines;
-    int Steps = 0, Regroupings = 0, Coalesced = 0, Pieces = 0;
+    int Steps = 0, Regroupings = 0, Coalesced = 0, Pieces = 0, RelayThenOwn = 0;
 
 private:
     static int SeatHere(int referenceSeat, int role) { return SeatOfRole(RoleOfSeat(referenceSeat, 1), role); }
@@ -251,6 +254,7 @@ TEST(LanSession, ThreePersonsPlayAWholeGameOnLoopback) {
         if (wire == Wire::Regrouped) {
             EXPECT_GT(game.Coalesced, 5) << "several messages in one text";
             EXPECT_GT(game.Pieces, 50) << "messages cut across reads";
+            EXPECT_GT(game.RelayThenOwn, 0) << "a relayed move followed by one the server decodes";
         }
         game.SumUp();
     }
