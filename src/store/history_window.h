@@ -1,0 +1,51 @@
+// TFHistory: the list of valid history files on the left, the games of the chosen
+// file in a grid on the right, coloured by the kind of game.
+#pragma once
+
+#include "history_file.h"
+
+#include <QColor>
+#include <QDialog>
+
+class QListWidget;
+class QTableWidget;
+class QPushButton;
+
+namespace pelko {
+
+// The colours of the grid for the plain and the decorated look.
+struct HistoryColours {
+    QColor HeaderBack, HeaderText, RowBack, CurrentBack;
+};
+HistoryColours HistoryGridColours(bool decorated);
+// The text colour of a row by its type text ("Local", "Net", "Account", "Tourney").
+QColor HistoryTypeColour(const QString& type, const QColor& windowText);
+
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+public:
+    HistoryWindow(const QString& historyFolder, const HistoryFormats& formats, bool decorated,
+                  QWidget* parent = nullptr);
+
+    // Shows the entries of file `number` (checks it again first).
+    void ShowFile(int number);
+    // The file chosen earlier in this run (0 before the first opening).
+    static int RememberedFile();
+
+    QListWidget* ListBox1 = nullptr;
+    QTableWidget* SG = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Recolour();
+
+    QString folder_;
+    HistoryFormats formats_;
+    bool decorated_;
+    QList<HistoryListItem> files_;
+};
+
+}  // namespace pelko
