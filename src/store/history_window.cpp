@@ -18,6 +18,7 @@ namespace pelko {
 namespace {
 constexpr int kHeaderHeight = 64;
 constexpr int kPlayerColumn = 2;
+constexpr int kGridHeight = 360;
 constexpr std::array<int, 7> kWidths{45, 65, 210, 45, 55, 55, 80};
 int rememberedFile = 0;
 }  // namespace
@@ -56,6 +57,12 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     SG->setObjectName("SG");
     SG->verticalHeader()->hide();
     SG->verticalHeader()->setDefaultSectionSize(20);
+    QFont gridFont = SG->font();
+    gridFont.setPixelSize(11);
+    SG->setFont(gridFont);
+    SG->setFixedHeight(kGridHeight);
+    SG->setTextElideMode(Qt::ElideNone);
+    SG->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px; }"));
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->setSelectionMode(QAbstractItemView::NoSelection);
     SG->setFocusPolicy(Qt::StrongFocus);
@@ -96,6 +103,7 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
                               " " + f.Date);
     }
     ListBox1->setFixedWidth(files_.size() > 16 ? 193 : 180);
+    ListBox1->setFixedHeight(kGridHeight);
     if (!files_.isEmpty()) {
         if (rememberedFile < 1 || rememberedFile > files_.last().Number) rememberedFile = files_.last().Number;
         ListBox1->setCurrentRow(rememberedFile - 1);
@@ -127,7 +135,8 @@ void HistoryWindow::ShowFile(int number) {
         }
     }
     // The player column gives room for the vertical scroll bar when one shows.
-    const int visibleRows = (SG->height() - SG->horizontalHeader()->height()) / SG->verticalHeader()->defaultSectionSize();
+    const int headerHeight = qMax(SG->horizontalHeader()->sizeHint().height(), 20);
+    const int visibleRows = (kGridHeight - 2 * SG->frameWidth() - headerHeight) / SG->verticalHeader()->defaultSectionSize();
     SG->setColumnWidth(kPlayerColumn, rows.size() > visibleRows ? 190 : 210);
     if (!rows.isEmpty()) SG->setCurrentCell(static_cast<int>(rows.size()) - 1, 0);
     Recolour();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -793,7 +794,9 @@ void OptionsWindow::Relabel() {
     CheckBoxD1->setText(TrQIn("Options", "Buttons"));
     CheckBoxD2->setText(TrQ("Cards"));
     for (QPushButton* b : DownloadButtons) {
-        b->setText(TrQIn("Options", "Download") + " " + b->property("packageFile").toString());
+        // The button shows the package; the balloon says "Download" and the file name.
+        const QFileInfo file(b->property("packageFile").toString());
+        b->setText(QString::fromUtf8("\u2193 ") + (file.suffix() == QLatin1String("dll") ? file.completeBaseName() : file.fileName()));
         b->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(TrQIn("Options", "Download"), b->property("packageFile").toString()));
     }
     DrawLargeFlag();

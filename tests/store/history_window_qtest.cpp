@@ -3,6 +3,7 @@
 #include "lang.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTableWidget>
@@ -29,7 +30,22 @@ void Add(const QString& folder, const QString& name, uint8_t kind, int result) {
 }
 // Fills file 1 to the brim so the next entries go to file 2.
 void FillFirstFile(const QString& folder) {
-    for (int i = 0; i < kHistoryEntriesPerFile; ++i) Add(folder, "Filler", 0, i);
+    QList<QByteArray> lines;
+    for (int i = 0; i < kHistoryEntriesPerFile; ++i) {
+        HisStr e;
+        e.HName = "Filler";
+        e.HRes = i;
+        e.HRei = 1.5;
+        lines << HistoryEntryLine(e, "21:07", "12.12.2026");
+    }
+    lines << HistoryEndLine();
+    QByteArray bytes;
+    for (const QByteArray& line : lines) bytes += line + "\r\n";
+    bytes += HistoryTotalsLine(lines) + "\r\n";
+    QDir().mkpath(folder);
+    QFile file(HistoryFileName(folder, 1));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 }  // namespace
 
