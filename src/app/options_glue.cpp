@@ -18,6 +18,9 @@
 #include "window_look_widget.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScreen>
 
 #include <map>
@@ -81,6 +84,10 @@ OptionsHooks MakeOptionsHooks(QWidget* mainWindow, bool mainMenuShown) {
         return LoadBacks(p, deck, ProgramWords(), nullptr) && p.BackStyle == backStyle;
     };
     h.GraphicsPresent = [] { return PackagePresent(kGraphicsPackage); };
+    h.GraphicsPicture = [](const QString& name) {
+        QImage image;
+        return LoadPngFrom(name, kGraphicsPackage, &image) ? image : QImage();
+    };
     h.Download = [](int kind) {
         SilentFeedback feedback;
         return DownloadPackage(kind, &feedback);
@@ -122,6 +129,45 @@ void OpenHistoryWindow(const TSettings& settings, QWidget* parent) {
     const bool decorated = settings.DecoratedWindows && PackagePresent(kGraphicsPackage);
     HistoryWindow window(ProgramFile(QStringLiteral("History")), SystemHistoryFormats(), decorated, parent);
     window.exec();
+}
+
+void ShowGifNotice(QWidget* window, bool on) {
+    if (!window) return;
+    static const char* kName = "GifNotice";
+    if (!on) {
+        delete window->findChild<QLabel*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+        return;
+    }
+    QImage notice(175, 40, QImage::Format_ARGB32_Premultiplied);
+    notice.fill(Qt::transparent);
+    QPainter p(&notice);
+    // The table under the notice, then the bar, then the word.
+    p.drawImage(QPoint(0, 0), window->grab(QRect(qRound(window->width() / 2.0 - 87.5),
+                                                 qRound(window->height() / 2.0 - 20), 175, 40)).toImage());
+    const QImage bar = BuiltinPicture(QStringLiteral("AdvBar3"));
+    if (!bar.isNull()) {
+        p.drawImage(QRect(0, 0, 175, 40), bar);
+    } else {
+        QLinearGradient g(0, 0, 0, 40);
+        g.setColorAt(0, QColor(255, 250, 215));
+        g.setColorAt(1, QColor(235, 205, 120));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(g);
+        p.setPen(QPen(QColor(150, 100, 20), 2));
+        p.drawRoundedRect(QRectF(1, 1, 173, 38), 8, 8);
+    }
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.setPen(QColor(255, 0, 0));
+    p.drawText(QRect(0, 10, 175, 28), Qt::AlignHCenter | Qt::AlignTop, TrQ("Creating a GIF..."));
+    p.end();
+    auto* label = new QLabel(window);
+    label->setObjectName(QString::fromLatin1(kName));
+    label->setPixmap(QPixmap::fromImage(notice));
+    label->setGeometry(qRound(window->width() / 2.0 - 87.5), qRound(window->height() / 2.0 - 20), 175, 40);
+    label->show();
+    label->repaint();
 }
 
 QImage WidgetFrameGrabber::GrabFrame(int captureMode) {

@@ -29,6 +29,10 @@ void OpenSpeedWindow(TSettings& settings, QWidget* parent);
 // The history window over the program folder's History folder.
 void OpenHistoryWindow(const TSettings& settings, QWidget* parent);
 
+// Shows (on) or removes the 175 x 40 "Creating a GIF..." notice centred in `window`;
+// connect it to GameRecorder::OnNotice. Painted at once, as the writing blocks.
+void ShowGifNotice(QWidget* window, bool on);
+
 // Capture mode 1 grabs the widget's own drawing; mode 2 the screen under its frame.
 class WidgetFrameGrabber final : public FrameGrabber {
 public:

@@ -5,6 +5,7 @@
 #include "options_rules.h"
 #include "window_look_widget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -27,7 +29,18 @@ namespace pelko {
 
 namespace {
 constexpr int kClientWidth = 500;
-constexpr int kHeaderHeight = 64;  // header style 2
+// Header height and window height of each look: style 1, 2, 3, decorated.
+struct Look {
+    int Header, Height;
+};
+Look LookOf(const TSettings& s) {
+    if (s.DecoratedWindows) return {64, 400};
+    switch (s.HeaderStyle) {
+        case 1: return {48, 360};
+        case 3: return {90, 410};
+        default: return {64, 375};
+    }
+}
 
 QStringList Rows(const char* group) { return TrQList(LangTable(group)); }
 
@@ -135,14 +148,13 @@ OptionsWindow::OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* p
     : QDialog(parent), s_(settings), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(TrQ("Options"));
-    setFixedSize(kClientWidth, 375);
-
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(8, kHeaderHeight + 2, 8, 8);
+    root_ = root;
     root->setSpacing(6);
     ImFlag = new QLabel(this);
     ImFlag->setObjectName("ImFlag");
     ImFlag->setGeometry(kClientWidth - 60, 14, 48, 32);
+    ApplyLook();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -156,7 +168,15 @@ OptionsWindow::OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* p
     PageControl1->addTab(BuildDll(), {});
     PageControl1->addTab(BuildDesign(), {});
     PageControl1->setUsesScrollButtons(false);
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPixelSize(11);
+    PageControl1->tabBar()->setFont(tabFont);
+    PageControl1->tabBar()->setElideMode(Qt::ElideNone);
+    // Nine tabs fit the 500-pixel window only with narrow padding.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid); border-bottom: none;"
+        " border-top-left-radius: 4px; border-top-right-radius: 4px; background: palette(button); color: palette(button-text); }"
+        "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
     root->addWidget(PageControl1, 1);
 
     Button1 = MakeButton(QString(), this);
@@ -578,7 +598,7 @@ QWidget* OptionsWindow::BuildDesign() {
         if (loading_ || i < 0) return;
         ApplyAuxDesign(s_, i);
         ApplyDesignNeed(3, i);
-        update();
+        ApplyLook();  // the window is restyled at once
         emit WindowDesignChanged();
     });
     connect(CheckBoxD1, &QCheckBox::toggled, this, [this](bool on) { s_.SaluteButtons = on; });
@@ -839,9 +859,49 @@ void OptionsWindow::showEvent(QShowEvent* event) {
     TabShown(PageControl1->currentIndex());
 }
 
+void OptionsWindow::ApplyLook() {
+    const Look look = LookOf(s_);
+    setFixedSize(kClientWidth, look.Height);
+    root_->setContentsMargins(8, look.Header + 2, 8, 8);
+    QPalette pal = QApplication::palette(this);
+    if (s_.DecoratedWindows) {
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        pal.setColor(QPalette::Text, QColor(255, 255, 0));
+        pal.setColor(QPalette::Base, QColor(30, 0, 45));
+        pal.setColor(QPalette::Button, QColor(60, 0, 90));
+        pal.setColor(QPalette::ButtonText, QColor(255, 255, 0));
+    }
+    setPalette(pal);
+    ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
+    update();
+}
+
 void OptionsWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintHeaderStyle2(p, QRect(10, 4, 300, kHeaderHeight - 8), TrQ("Options").toUpper());
+    const Look look = LookOf(s_);
+    const QString code = QString::fromUtf8(LangCodes(s_.Language).data(), static_cast<int>(LangCodes(s_.Language).size()));
+    auto picture = [this](const QString& name) {
+        return hooks_.GraphicsPicture ? hooks_.GraphicsPicture(name) : QImage();
+    };
+    if (s_.DecoratedWindows) {
+        const QImage title = picture(QStringLiteral("Options") + code);
+        if (!title.isNull()) p.drawImage(QPoint(10, 0), title);
+        else PaintHeaderStyle2(p, QRect(10, 4, 300, look.Header - 8), TrQ("Options").toUpper());
+        return;
+    }
+    if (s_.HeaderStyle == 1 || s_.HeaderStyle == 3) {
+        const QImage title = picture(s_.HeaderStyle == 1 ? QStringLiteral("Options") + code : QStringLiteral("GFormOpt") + code);
+        if (s_.HeaderStyle == 3) {
+            const QImage ribbon = BuiltinPicture(QStringLiteral("GLenta280x090"));
+            if (!ribbon.isNull()) p.drawImage(QPoint(10, 0), ribbon);
+        }
+        if (!title.isNull()) {
+            p.drawImage(QPoint(s_.HeaderStyle == 3 ? -10 : 10, s_.HeaderStyle == 3 ? -5 : 0), title);
+            return;
+        }
+    }
+    PaintHeaderStyle2(p, QRect(10, 4, 300, qMin(look.Header, 64) - 8), TrQ("Options").toUpper());
 }
 
 }  // namespace pelko

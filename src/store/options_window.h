@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace pelko {
 
@@ -50,6 +51,8 @@ struct OptionsHooks {
     std::function<void(const QString& soundName)> PlaySound;
     std::function<void(const QStringList& lines)> Attention;
     std::function<void()> OpenPassport;
+    // A picture of the interface graphics package (title pictures); null when missing.
+    std::function<QImage(const QString& name)> GraphicsPicture;
     // The program's owner-drawn button; a plain QPushButton when not given.
     std::function<QPushButton*(const QString& caption, QWidget* parent)> MakeButton;
 };
@@ -144,12 +147,14 @@ private:
     void ApplyDesignNeed(int designList, int item);
     void TabShown(int index);
     void Download(int kind);
+    void ApplyLook();
 
     TSettings& s_;
     OptionsHooks hooks_;
     RelabelRegistration relabel_{this, RelabelRole::Options};
     bool loading_ = false;
     bool firstShow_ = true;
+    QVBoxLayout* root_ = nullptr;
 };
 
 }  // namespace pelko

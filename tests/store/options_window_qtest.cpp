@@ -145,6 +145,34 @@ private slots:
         QVERIFY(shown.isEmpty());
     }
 
+    void HeaderStyleSetsTheHeightAndRestylesAtOnce() {
+        const struct {
+            bool Decorated;
+            int Style, Height;
+        } looks[] = {{false, 1, 360}, {false, 2, 375}, {false, 3, 410}, {true, 2, 400}};
+        for (const auto& look : looks) {
+            TSettings s;
+            s.DecoratedWindows = look.Decorated;
+            s.HeaderStyle = static_cast<uint8_t>(look.Style);
+            OptionsWindow w(s, Hooks(true));
+            QCOMPARE(w.height(), look.Height);
+        }
+        TSettings s;
+        OptionsWindow w(s, Hooks(true));
+        w.ComboBoxD3->setCurrentIndex(2);
+        QCOMPARE(s.HeaderStyle, 3);
+        QCOMPARE(w.height(), 410);
+        w.ComboBoxD3->setCurrentIndex(3);
+        QVERIFY(s.DecoratedWindows);
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::black));
+        const QString shots = qEnvironmentVariable("PELKO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            w.show();
+            QTest::qWait(20);
+            w.grab().save(shots + "/options_decorated.png");
+        }
+    }
+
     void GifAnimationUnchangedDuringAGame() {
         TSettings s;
         OptionsHooks h = Hooks();
