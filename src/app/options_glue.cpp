@@ -2,6 +2,7 @@
 
 #include "asset_package.h"
 #include "attention_window.h"
+#include "cursors.h"
 #include "background_picture.h"
 #include "deck_pictures.h"
 #include "history_file.h"
@@ -99,6 +100,10 @@ OptionsHooks MakeOptionsHooks(QWidget* mainWindow, bool mainMenuShown) {
         b->SetFontColor(Qt::white);
         b->SetColorMouse(QColor(255, 255, 0));
         return b;
+    };
+    h.WindowCursor = [](bool own) { return LoadCursorSet(own).Normal; };
+    h.StyleButton = [](QPushButton* button, bool newLook) {
+        if (auto* b = qobject_cast<TKavCardsButton*>(button)) b->SetSmooth(newLook);
     };
     return h;
 }

@@ -281,11 +281,15 @@ QWidget* OptionsWindow::BuildGeneral() {
     connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { s_.FlyCards = on; });
     connect(CheckBoxCur, &QCheckBox::toggled, this, [this](bool on) {
         s_.OwnCursor = on;
-        if (!loading_) emit CursorsChanged(on);
+        if (loading_) return;
+        ApplyCursorAndButtons();
+        emit CursorsChanged(on);
     });
     connect(CheckBoxBut, &QCheckBox::toggled, this, [this](bool on) {
         s_.NewButtons = on;
-        if (!loading_) emit ButtonsChanged(on);
+        if (loading_) return;
+        ApplyCursorAndButtons();
+        emit ButtonsChanged(on);
     });
     connect(Button3, &QPushButton::clicked, this, &OptionsWindow::SpeedRequested);
     connect(Button4, &QPushButton::clicked, this, [this] {
@@ -654,8 +658,14 @@ void OptionsWindow::LoadValues() {
     CheckBoxD1->setChecked(s_.SaluteButtons);
     CheckBoxD2->setChecked(s_.SaluteCards);
     RadioSources[s_.RadioListServerFirst ? 0 : 1]->setChecked(true);
-    setCursor(s_.OwnCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ApplyCursorAndButtons();
     DrawPreview();
+}
+
+void OptionsWindow::ApplyCursorAndButtons() {
+    setCursor(hooks_.WindowCursor ? hooks_.WindowCursor(s_.OwnCursor) : QCursor(Qt::ArrowCursor));
+    if (!hooks_.StyleButton) return;
+    for (QPushButton* b : findChildren<QPushButton*>()) hooks_.StyleButton(b, s_.NewButtons);
 }
 
 void OptionsWindow::TrimSizes() {
@@ -847,7 +857,7 @@ void OptionsWindow::Download(int kind) {
     setCursor(Qt::WaitCursor);
     const bool ok = hooks_.Download && hooks_.Download(kind);
     if (s_.SoundOn && hooks_.PlaySound) hooks_.PlaySound(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
-    setCursor(s_.OwnCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ApplyCursorAndButtons();
     RefreshDownloadButtons();
 }
 

@@ -9,6 +9,7 @@
 #include "settings.h"
 
 #include <QDialog>
+#include <QCursor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -55,6 +56,9 @@ struct OptionsHooks {
     std::function<QImage(const QString& name)> GraphicsPicture;
     // The program's owner-drawn button; a plain QPushButton when not given.
     std::function<QPushButton*(const QString& caption, QWidget* parent)> MakeButton;
+    // The window's cursor for the own-cursor option, and the button look for "New buttons".
+    std::function<QCursor(bool own)> WindowCursor;
+    std::function<void(QPushButton* button, bool newLook)> StyleButton;
 };
 
 // "Speed" + "=" + the flight speed.
@@ -148,6 +152,7 @@ private:
     void TabShown(int index);
     void Download(int kind);
     void ApplyLook();
+    void ApplyCursorAndButtons();
 
     TSettings& s_;
     OptionsHooks hooks_;

@@ -173,6 +173,25 @@ private slots:
         }
     }
 
+    void CursorAndButtonLookFollowTheirBoxes() {
+        TSettings s;
+        OptionsHooks h = Hooks();
+        h.WindowCursor = [](bool own) { return QCursor(own ? Qt::CrossCursor : Qt::ArrowCursor); };
+        QList<bool> looks;
+        h.StyleButton = [&](QPushButton*, bool newLook) { looks << newLook; };
+        OptionsWindow w(s, h);
+        QCOMPARE(w.cursor().shape(), Qt::CrossCursor);
+        QSignalSpy cursors(&w, &OptionsWindow::CursorsChanged);
+        w.CheckBoxCur->click();
+        QVERIFY(!s.OwnCursor);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(cursors.count(), 1);
+        looks.clear();
+        w.CheckBoxBut->click();
+        QVERIFY(s.NewButtons);
+        QVERIFY(looks.size() >= 17 && !looks.contains(false));  // Ok, Default, Passport and the download buttons
+    }
+
     void GifAnimationUnchangedDuringAGame() {
         TSettings s;
         OptionsHooks h = Hooks();
