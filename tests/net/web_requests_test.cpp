@@ -457,7 +457,7 @@ TEST(WebTransport, PauseMarkersPagesAndPhotos) {
     pelko::testing::FtpInstance ftp(data.toStdString() + "/photo", "pelko", "photo-pass");
     ASSERT_TRUE(ftp.Ok()) << "the FTP store did not start";
     EXPECT_EQ(FetchPhoto(web, "Mr.X"), std::nullopt);
-    const QByteArray jpeg("\xFF\xD8\xFF\xE0 not really a picture \xFF\xD9", 30);
+    const QByteArray jpeg = QByteArrayLiteral("\xFF\xD8\xFF\xE0 not really a picture \xFF\xD9");
     QString error;
     EXPECT_FALSE(UploadPhotoTo(ftp.Url(), "pelko", "wrong", "Mr.X", jpeg, &error));
     EXPECT_TRUE(UploadPhotoTo(ftp.Url(), "pelko", "photo-pass", "Mr.X", jpeg, &error)) << error.toStdString();
