@@ -24,6 +24,7 @@ int WindowSizeItemCount(int screenWidth, int screenHeight) {
     return count;
 }
 
+inline namespace options_text {
 QString WindowSizeHint(int windowSize) {
     switch (windowSize) {
         case 1: return QStringLiteral("760 x 500");
@@ -33,6 +34,7 @@ QString WindowSizeHint(int windowSize) {
         default: return {};
     }
 }
+}  // namespace options_text
 
 void ApplyWindowSize(TSettings& settings, int windowSize) {
     settings.WindowSize = static_cast<uint8_t>(qBound(1, windowSize, kWindowSizeItems));
