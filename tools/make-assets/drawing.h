@@ -21,6 +21,7 @@ inline const QColor Red{196, 28, 36};
 inline const QColor RedDark{122, 14, 22};
 inline const QColor Ivory{252, 249, 240};
 inline const QColor Paper{255, 255, 252};
+inline const QColor Parchment{236, 222, 186};
 inline const QColor Gold{214, 170, 62};
 inline const QColor GoldLight{250, 222, 130};
 inline const QColor GoldDark{140, 100, 28};
