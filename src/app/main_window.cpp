@@ -15,6 +15,7 @@
 #include "help_window.h"
 #include "lang.h"
 #include "menu_screen.h"
+#include "options_glue.h"
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "sound_player.h"
@@ -198,12 +199,21 @@ void MainWindow::ConnectMenu() {
         PlaySound(QStringLiteral("WOpenFo"));
         close();
     });
-    // Options and history open windows of their own that are not joined to this one
-    // yet: their buttons are shown but cannot be pressed.
-    for (TKavCardsButton* b : {menu_->Button10, menu_->BHistory}) {
-        b->setEnabled(false);
-        b->SetGrayDis(true);
-    }
+    connect(menu_->Button10, &QPushButton::clicked, this, [this] {
+        ExecOptionsWindow(settings_, this, screen_ == ScreenState::Menu, nullptr);
+        // Whatever changed (language, window size, pictures, fonts, cursors, music,
+        // club mode) shows when the menu is laid out again from the settings.
+        SetLanguage(settings_.Language);
+        cursors_ = LoadCursorSet(settings_.OwnCursor);
+        setCursor(cursors_.Normal);
+        background_ = QImage();
+        if (!settings_.MusicOn) SetMusic(false, music_);
+        if (screen_ == ScreenState::Menu) ShowMenuScreen();
+    });
+    connect(menu_->BHistory, &QPushButton::clicked, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        OpenHistoryWindow(settings_, this);
+    });
 }
 
 QString MainWindow::ClubPath() const {
