@@ -128,6 +128,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     handover_->OnError = [this](const QString& key) { ShowError(key); };
     handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
     handover_->OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
+    handover_->OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
     connect(table_->Button7, &QPushButton::clicked, this, [this] {
@@ -255,16 +256,25 @@ bool MainWindow::StartUp() {
             return false;
         }
         if (!message.isEmpty()) QMessageBox::warning(this, Text(GameName()), message);
+        if (name == QStringLiteral("Pelko.clb")) clubMark_ = check.Mark;
     }
     // 4-5. Colours, background, cursors, captions.
     cursors_ = LoadCursorSet(settings_.OwnCursor);
     setCursor(cursors_.Normal);
     setWindowTitle(Text(GameName()));
-    // 6. The online start-up checks (user file, service bootstrap) are blocking web
-    // requests; they belong on the network layer's own schedule and are not run from
-    // the title screen, so it never freezes waiting for a server.
+    // 6. The online start-up checks run once the title screen is on the screen, so
+    // it never waits for them; a service that is not there answers at once.
     startUpDone_ = true;
+    QTimer::singleShot(0, this, &MainWindow::RunOnlineStartUp);
     return true;
+}
+
+void MainWindow::RunOnlineStartUp() {
+    ReadServiceAddresses(web_, settings_, settingsReadComplete_);
+    accountState_ = StartupLogin(web_, FamilyFile(QStringLiteral("KavUser.kav")), onlineUser_);
+    // A copy marked "idd" does not report its starts.
+    if (clubMark_ != QStringLiteral("idd"))
+        CountProgramStart(web_, settings_, ProgramFile(QStringLiteral("Pelko.ini")), clubFilesInvalid_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -4,6 +4,8 @@
 // computer tick and the game-end hand-over.
 #pragma once
 
+#include "startup_checks.h"
+
 #include "cursors.h"
 #include "engine.h"
 #include "game_end_handover.h"
@@ -137,6 +139,12 @@ private:
     std::unique_ptr<SeededRandom> random_;
     std::unique_ptr<GameView> view_;
     std::unique_ptr<GameEndHandover> handover_;
+    // The online service: endpoints found at start-up, the account state of the run.
+    WebService web_;
+    TKavUser onlineUser_;
+    int accountState_ = AccountGuest;
+    QString clubMark_;
+    void RunOnlineStartUp();
     std::unique_ptr<Engine> engine_;
     MusicPlayer music_;
 };
