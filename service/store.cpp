@@ -63,10 +63,10 @@ Store::~Store() {
     }
 }
 
-bool Store::Open(const QString& spec, QString* error) {
+bool Store::Open(const QString& location, QString* error) {
     ConnectionName = QStringLiteral("pelko-store-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-    if (spec.startsWith(QLatin1String("sqlite:"))) {
-        const QString path = spec.mid(7);
+    if (location.startsWith(QLatin1String("sqlite:"))) {
+        const QString path = location.mid(7);
         if (path.isEmpty()) {
             *error = QStringLiteral("no SQLite file named");
             return false;
@@ -75,8 +75,8 @@ bool Store::Open(const QString& spec, QString* error) {
         Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         Database.setDatabaseName(path);
         Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    } else if (spec.startsWith(QLatin1String("postgresql://")) || spec.startsWith(QLatin1String("postgres://"))) {
-        const QUrl url(spec);
+    } else if (location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(location);
         Postgres = true;
         Database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConnectionName);
         QString host = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);

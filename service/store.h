@@ -20,10 +20,10 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // `spec` is "sqlite:PATH" or a "postgresql://user:password@host:port/name"
+    // `location` is "sqlite:PATH" or a "postgresql://user:password@host:port/name"
     // address (a "host" query item may name a socket folder). Opens the database
     // and brings the schema up to date.
-    bool Open(const QString& spec, QString* error);
+    bool Open(const QString& location, QString* error);
 
     // SQLite only: FULL (the default) syncs every commit to disk before the reply;
     // NORMAL syncs at WAL checkpoints, so a power cut (not a crash) may lose the

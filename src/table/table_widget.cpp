@@ -123,8 +123,8 @@ void TableWidget::LayoutTable() {
 }
 
 void TableWidget::SetTableFonts() {
-    const FontSpec spec = TableButtonFont(ctx_.Fonts, ctx_.Scale.Cs, ctx_.Scale.IsSmall());
-    const QFont font = CellFont(spec.Face, spec.PixelHeight, spec.Bold);
+    const FontSpec fontSpec = TableButtonFont(ctx_.Fonts, ctx_.Scale.Cs, ctx_.Scale.IsSmall());
+    const QFont font = CellFont(fontSpec.Face, fontSpec.PixelHeight, fontSpec.Bold);
     for (auto* b : {Button7, Button8, Button12}) b->setFont(font);
     Edit1->setFont(CellFont(ctx_.Fonts.FaceOf(FontRole::Serif), layout_.NameFieldFontHeight, false));
     BitBtn1->setFont(font);

@@ -23,11 +23,11 @@ QCoreApplication* App() {
 }
 [[maybe_unused]] const QCoreApplication* const AppCreated = App();
 
-void CheckFreshAndReopened(const QString& spec) {
+void CheckFreshAndReopened(const QString& location) {
     {
         Store store;
         QString error;
-        ASSERT_TRUE(store.Open(spec, &error)) << error.toStdString();
+        ASSERT_TRUE(store.Open(location, &error)) << error.toStdString();
         EXPECT_EQ(store.SchemaVersion(), Store::LatestSchemaVersion());
         QSqlQuery q(store.Db());
         ASSERT_TRUE(store.Exec(q, QStringLiteral("INSERT INTO stats (gid) VALUES (?)"), {7}));
@@ -35,7 +35,7 @@ void CheckFreshAndReopened(const QString& spec) {
     // Opening again applies nothing twice and keeps the data.
     Store store;
     QString error;
-    ASSERT_TRUE(store.Open(spec, &error)) << error.toStdString();
+    ASSERT_TRUE(store.Open(location, &error)) << error.toStdString();
     EXPECT_EQ(store.SchemaVersion(), Store::LatestSchemaVersion());
     QSqlQuery q(store.Db());
     ASSERT_TRUE(store.Exec(q, QStringLiteral("SELECT COUNT(*) FROM schema_version")));
@@ -50,11 +50,11 @@ void CheckFreshAndReopened(const QString& spec) {
 
 TEST(ServiceStore, SqliteMigratesOnceInWalMode) {
     QTemporaryDir dir;
-    const QString spec = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("db/pelko.sqlite"));
-    CheckFreshAndReopened(spec);
+    const QString location = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("db/pelko.sqlite"));
+    CheckFreshAndReopened(location);
     Store store;
     QString error;
-    ASSERT_TRUE(store.Open(spec, &error));
+    ASSERT_TRUE(store.Open(location, &error));
     QSqlQuery q(store.Db());
     ASSERT_TRUE(store.Exec(q, QStringLiteral("PRAGMA journal_mode")));
     ASSERT_TRUE(q.next());
@@ -64,24 +64,24 @@ TEST(ServiceStore, SqliteMigratesOnceInWalMode) {
 TEST(ServiceStore, PostgresMigratesOnce) {
     PrivateCluster& cluster = PrivateCluster::Get();
     if (!cluster.Ready()) GTEST_SKIP() << "PostgreSQL cannot start: " << cluster.Why();
-    const auto spec = cluster.NewDatabase();
-    ASSERT_TRUE(spec.has_value());
-    CheckFreshAndReopened(QString::fromStdString(*spec));
+    const auto location = cluster.NewDatabase();
+    ASSERT_TRUE(location.has_value());
+    CheckFreshAndReopened(QString::fromStdString(*location));
 }
 
 TEST(ServiceStore, NewerSchemaOrBadAddressIsRefused) {
     QTemporaryDir dir;
-    const QString spec = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("pelko.sqlite"));
+    const QString location = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("pelko.sqlite"));
     {
         Store store;
         QString error;
-        ASSERT_TRUE(store.Open(spec, &error));
+        ASSERT_TRUE(store.Open(location, &error));
         QSqlQuery q(store.Db());
         ASSERT_TRUE(store.Exec(q, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {999}));
     }
     Store store;
     QString error;
-    EXPECT_FALSE(store.Open(spec, &error));
+    EXPECT_FALSE(store.Open(location, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("newer")));
     Store other;
     EXPECT_FALSE(other.Open(QStringLiteral("mysql://x"), &error));
