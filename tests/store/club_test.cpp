@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "club_file.h"
 #include "club_list.h"
 #include "club_members.h"
@@ -64,25 +65,6 @@ public:
     ~ClubFolder() { ClubWriteBlocked = false; }
     QTemporaryDir dir;
     QString path;
-};
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 TEST(ClubFiles, ShippedFilesPassTheCheckAndAreRegeneratedFromTheirSource) {

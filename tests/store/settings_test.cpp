@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "file_write.h"
 #include "service_addresses.h"
 #include "settings.h"
@@ -33,26 +34,6 @@ QList<QByteArray> FixtureLines() { return TextFileLines(Fixture()); }
 
 // The settings as the program holds them before reading a file.
 TSettings Defaults() { return DecodeSettings({}).Values; }
-
-// Writes fail past `bytes` bytes, like a full disk (works for root too).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(Settings, HandWrittenFileIsReadAndWrittenByteForByte) {
     const SettingsReadResult read = DecodeSettings(Fixture());
