@@ -76,6 +76,10 @@ public:
     // Leaving the table in the middle of a game, after the window asked "You want to
     // leave in the main menu?" and the player said yes.
     void LeaveTable();
+    // A network game another machine ended (it left, or "abort" came): the table
+    // stops and clears, and the game counts for nothing. Unlike LeaveTable the
+    // player keeps the club place: this player did not walk away.
+    void AbandonNetworkGame();
     // The hand-over after the summing-up; the second button calls it with seat 3's GameResult.
     void FinishGame(std::int32_t result);
     // Flips the hidden display flag that shows seats 1 and 2 face up.

@@ -261,6 +261,13 @@ void Engine::SendDeal() {
     if (Net_.ThreePersons) Announcer_->SendDeal(3, message);
 }
 
+void Engine::AbandonNetworkGame() {
+    SetTick(false);
+    Table_.TableActive = false;
+    Screen_.ThirdButton.Visible = false;
+    View_.ClearTable();
+}
+
 // ---------------------------------------------------------------- receiving
 
 void Engine::ReceiveText(std::string_view text) {

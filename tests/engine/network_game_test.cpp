@@ -22,14 +22,16 @@ public:
     void ShowCycleAward(const CycleAwardStep&) override {}
     void OfferWorldTopTen(std::int32_t) override { ++TopTenOffers; }
     void PostOnlineCycle(std::int32_t) override {}
-    void RemoveClubMember(int, bool) override {}
-    void ReturnToMenu() override {}
+    void RemoveClubMember(int, bool) override { ++Removals; }
+    void ReturnToMenu() override { ++Returns; }
     HistoryEntryStep History;
     StatisticsStep Statistics;
     ClubLineStep Club;
     int Posts = 0;
     int TopTenOffers = 0;
     bool Closed = false;
+    int Removals = 0;
+    int Returns = 0;
 };
 
 struct Sent {
@@ -324,6 +326,39 @@ TEST(LanGame, TwoHumansAndTheComputerSeat) {
                 ++computerBids;
         EXPECT_GE(computerBids, 9);
     }
+}
+
+TEST(LanGame, AnotherMachineLeavingAbandonsTheGameWithoutTheClubRule) {
+    LanTable lan(false, 31);
+    // A club member at place 2 on the server.
+    TPlayer member;
+    member.Kind = 2;
+    member.Name = "Serv";
+    lan.At(1).SetPlayer(member);
+    lan.Start();
+    lan.At(2).MainButtonClick();  // the client's seat begins the first round
+    lan.Pump();
+    lan.Machines[1]->View.Take();
+    const std::uint8_t state = lan.At(1).Table().TurnState;
+    lan.At(1).AbandonNetworkGame();
+    EXPECT_FALSE(lan.At(1).Table().TableActive);
+    EXPECT_FALSE(lan.At(1).Screen().ThirdButton.Visible);
+    EXPECT_FALSE(lan.Machines[1]->View.Tick);
+    EXPECT_EQ(lan.Machines[1]->View.Take(), std::vector<std::string>{"clear table"});
+    // Nothing of the hand-over: the place is kept, nothing is closed or posted.
+    const LanGameEnd& end = lan.Machines[1]->End;
+    EXPECT_EQ(end.Removals, 0);
+    EXPECT_EQ(end.Returns, 0);
+    EXPECT_FALSE(end.Closed);
+    EXPECT_EQ(end.Posts, 0);
+    // A late message from the machine that left changes nothing.
+    lan.At(1).ReceiveText("hiiiii#a#i#iiii121");
+    EXPECT_EQ(lan.At(1).Table().TurnState, state);
+    EXPECT_TRUE(lan.Machines[1]->View.Take().empty());
+    // Leaving by oneself does take the place.
+    lan.At(2).SetPlayer(member);
+    lan.At(2).LeaveTable();
+    EXPECT_EQ(lan.Machines[2]->End.Removals, 1);
 }
 
 TEST(LanGame, TournamentTableUsesTheSamePaths) {
