@@ -36,6 +36,11 @@ void GameView::RepaintButtons(const ActionButton& main, const ActionButton& seco
 void GameView::LayOutTable() {
     if (OnNewDeal) OnNewDeal();
     table_.LayoutTable();
+    if (OnDealLaidOut) OnDealLaidOut();
+}
+
+void GameView::DealSettled() {
+    if (OnDealSettled) OnDealSettled();
 }
 
 void GameView::ClearTable() {

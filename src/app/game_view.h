@@ -23,6 +23,7 @@ public:
     void RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third) override;
     void LayOutTable() override;
     void ClearTable() override;
+    void DealSettled() override;
     void SetComputerTick(bool running) override;
     void ShowScoreInfo(const TCount& count) override;
     void PlaySound(std::string_view name, bool wait) override;
@@ -33,6 +34,8 @@ public:
 
     // Set by the main window.
     std::function<void()> OnNewDeal;                 // before a table is laid out
+    std::function<void()> OnDealLaidOut;             // after it has been laid out
+    std::function<void()> OnDealSettled;             // the deal's results are shown
     std::function<void(bool running)> OnTick;
     std::function<void(const TCount&)> OnScoreInfo;
     std::function<void(std::string_view, bool)> OnSound;

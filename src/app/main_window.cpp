@@ -16,6 +16,7 @@
 #include "lang.h"
 #include "menu_screen.h"
 #include "options_glue.h"
+#include "resource_loading.h"
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "sound_player.h"
@@ -123,7 +124,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
     view_->OnSound = [this](std::string_view name, bool wait) { PlaySound(Text(name), wait); };
     view_->OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
-    view_->OnNewDeal = [this] { ChooseBack(); };
+    view_->OnNewDeal = [this] {
+        // A deal that was never settled (the game was summed up early) is kept too.
+        SaveDealRecording();
+        ChooseBack();
+    };
+    view_->OnDealLaidOut = [this] { StartDealRecording(); };
+    view_->OnDealSettled = [this] {
+        table_->repaint();
+        SaveDealRecording();
+    };
+
+    grabber_ = std::make_unique<WidgetFrameGrabber>(this);
+    recorder_ = new GameRecorder(grabber_.get(), this);
+    recorder_->setObjectName(QStringLiteral("Recorder"));
+    recorder_->OnNotice = [this](bool on) { ShowGifNotice(this, on); };
 
     handover_->OnError = [this](const QString& key) { ShowError(key); };
     handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
@@ -160,15 +175,17 @@ void MainWindow::SetTickInterval(int milliseconds) { tick_->setInterval(qMax(1, 
 void MainWindow::BuildPopupMenu() {
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
-    GenCount = popup_->addAction(TrQ("General score"));
-    Quit = popup_->addAction(TrQ("Exit to menu"));
-    ChangeName = popup_->addAction(TrQ("To change a name"));
+    GenCount = popup_->addAction(QString());
+    Quit = popup_->addAction(QString());
+    ChangeName = popup_->addAction(QString());
+    MSpeed = popup_->addAction(QString());
     popup_->addSeparator();
-    HelpItem = popup_->addAction(TrQ("Help"));
-    AboutItem = popup_->addAction(TrQ("About"));
+    HelpItem = popup_->addAction(QString());
+    AboutItem = popup_->addAction(QString());
     popup_->addSeparator();
-    MRadio = popup_->addAction(TrQ("Radio"));
-    MChat = popup_->addAction(TrQ("Chat"));
+    MRadio = popup_->addAction(QString());
+    MChat = popup_->addAction(QString());
+    RelabelPopupMenu();
     // 5. Table-only items, and 8. radio and chat until the title screen ends.
     for (QAction* a : {GenCount, Quit, ChangeName, MRadio, MChat}) a->setEnabled(false);
     connect(GenCount, &QAction::triggered, this, [this] {
@@ -176,8 +193,24 @@ void MainWindow::BuildPopupMenu() {
     });
     connect(Quit, &QAction::triggered, this, &MainWindow::LeaveToMenu);
     connect(ChangeName, &QAction::triggered, this, &MainWindow::ChangePlayerName);
+    connect(MSpeed, &QAction::triggered, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        OpenSpeedWindow(settings_, this);
+    });
+    connect(MRadio, &QAction::triggered, this, &MainWindow::OpenRadio);
     connect(HelpItem, &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(AboutItem, &QAction::triggered, this, &MainWindow::OpenAbout);
+}
+
+void MainWindow::RelabelPopupMenu() {
+    GenCount->setText(TrQ("General score"));
+    Quit->setText(TrQ("Exit to menu"));
+    ChangeName->setText(TrQ("To change a name"));
+    MSpeed->setText(TrQ("Speed"));
+    HelpItem->setText(TrQ("Help"));
+    AboutItem->setText(TrQ("About"));
+    MRadio->setText(TrQ("Radio"));
+    MChat->setText(TrQ("Chat"));
 }
 
 void MainWindow::ConnectMenu() {
@@ -304,8 +337,9 @@ void MainWindow::EndTitle() {
     title_->hide();
     title_->deleteLater();
     title_ = nullptr;
-    // Radio and chat open their own windows, which this program does not have yet:
-    // their items stay disabled rather than do nothing.
+    // The radio item answers from now on; the chat opens its own window, which this
+    // program does not have yet, so its item stays disabled rather than do nothing.
+    MRadio->setEnabled(true);
     ShowMenuScreen();
 }
 
@@ -367,6 +401,53 @@ void MainWindow::ChooseBack() {
     table_->SetCardPictures(it->second);
 }
 
+void MainWindow::StartDealRecording() {
+    if (screen_ != ScreenState::Table) return;
+    if (!RecordingAllowed(settings_)) {
+        RestoreTableAfterRecording();
+        return;
+    }
+    // A plain background keeps the frames small.
+    if (!recordingBackground_) {
+        QImage plain;
+        if (LoadPngFrom(QStringLiteral("GIFBackGr"), QString(), &plain) && !plain.isNull()) {
+            if (plain.size() != scale_.Table) plain = plain.scaled(scale_.Table, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            table_->SetBackground(plain.convertToFormat(QImage::Format_RGB32), tableColour_);
+            recordingBackground_ = true;
+        }
+    }
+    recorder_->StartRecording(settings_.GifSource, settings_.GifDelay);
+}
+
+void MainWindow::SaveDealRecording() {
+    if (!recorder_ || !recorder_->Recording()) return;
+    QString error;
+    const QString path = recorder_->SaveRecording(ProgramFolder(), QDateTime::currentDateTime(), &error);
+    if (path.isEmpty() && !error.isEmpty()) {
+        // Writing failed (a full disk, a read-only folder): say so once and stop recording
+        // for the rest of the run rather than fail again at every deal.
+        settings_.SaveGif = false;
+        QMessageBox::warning(this, Text(GameName()), error);
+    }
+    table_->update();
+}
+
+void MainWindow::RestoreTableAfterRecording() {
+    if (recorder_) recorder_->StopRecording();
+    if (!recordingBackground_) return;
+    recordingBackground_ = false;
+    table_->SetBackground(background_, tableColour_);
+    table_->update();
+    menu_->update();
+}
+
+void MainWindow::OpenRadio() {
+    PlaySound(QStringLiteral("WOpenFo"));
+    // The radio needs its station list and its package beside the program.
+    LaterAttention attention(this);
+    attention.Show({TrQ("Can`t find ") + QStringLiteral("KavRadio.rad + KavRadio02.dll")});
+}
+
 void MainWindow::FillClubList() {
     menu_->SetClubHeader(settings_.ClubListMode);
     MenuTextMeasure measure;
@@ -377,6 +458,8 @@ void MainWindow::FillClubList() {
 
 void MainWindow::ShowMenuScreen() {
     tick_->stop();
+    SaveDealRecording();
+    RestoreTableAfterRecording();
     screen_ = ScreenState::Menu;
     // 1. Size and centre; 20 ms timer; table-only items off.
     ApplyWindowSize();
@@ -386,6 +469,7 @@ void MainWindow::ShowMenuScreen() {
     // 2-6. Styles, places, captions, pictures, club list, calendar.
     menu_->setGeometry(QRect(QPoint(0, 0), scale_.Table));
     menu_->Arrange(scale_, settings_, Language());
+    RelabelPopupMenu();
     FillClubList();
     menu_->show();
     menu_->raise();
@@ -477,6 +561,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     timer1_->stop();
     tick_->stop();
+    SaveDealRecording();
     SetMusic(false, music_);
     if (startUpDone_) {
         const SettingsWriteResult r =

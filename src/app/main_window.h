@@ -11,6 +11,8 @@
 #include "game_end_handover.h"
 #include "game_view.h"
 #include "music_player.h"
+#include "options_glue.h"
+#include "recording.h"
 #include "settings.h"
 #include "table_layout.h"
 #include "table_paint_cards.h"
@@ -64,6 +66,7 @@ public:
     MenuScreen* Menu() const { return menu_; }
     TitleScreen* Title() const { return title_; }
     Engine* GameEngine() const { return engine_.get(); }
+    GameRecorder* Recorder() const { return recorder_; }
     QTimer* Timer1() const { return timer1_; }
     QMenu* PopupMenu1() const { return popup_; }
     // Pauses of the engine in percent of what it asks (tests use 0).
@@ -76,6 +79,7 @@ public:
     QAction* GenCount = nullptr;
     QAction* Quit = nullptr;
     QAction* ChangeName = nullptr;
+    QAction* MSpeed = nullptr;
     QAction* HelpItem = nullptr;
     QAction* AboutItem = nullptr;
     QAction* MRadio = nullptr;
@@ -94,6 +98,8 @@ protected:
 
 private:
     void BuildPopupMenu();
+    // The popup's captions in the current language.
+    void RelabelPopupMenu();
     void ConnectMenu();
     void ApplyWindowSize();
     void LoadPictures();
@@ -111,6 +117,11 @@ private:
     void SpeakCardAt(int seat, int x);
     QString ClubPath() const;
     void ChooseBack();
+    // Recording deals as GIFs (small window, "Save games as GIFs" ticked).
+    void StartDealRecording();
+    void SaveDealRecording();
+    void RestoreTableAfterRecording();
+    void OpenRadio();
 
     TSettings settings_;
     bool settingsReadComplete_ = false;
@@ -147,6 +158,9 @@ private:
     void RunOnlineStartUp();
     std::unique_ptr<Engine> engine_;
     MusicPlayer music_;
+    std::unique_ptr<WidgetFrameGrabber> grabber_;
+    GameRecorder* recorder_ = nullptr;
+    bool recordingBackground_ = false;  // the plain GIFBackGr is on the table
 };
 
 }  // namespace pelko

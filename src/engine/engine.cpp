@@ -232,6 +232,7 @@ void Engine::SettleRound(int phase) {
     ComputeGameResults();
     Player_.ResultSoFar = Table_.Seat(3).GameResult;
     if (Table_.RoundNo == Table_.RoundsPerGame) Player_.TotalAfter = Player_.TotalBefore + Table_.Seat(3).GameResult;
+    View_.DealSettled();
 }
 
 // ---------------------------------------------------------------- a new round

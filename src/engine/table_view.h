@@ -32,6 +32,9 @@ public:
     virtual void LayOutTable() {}
     // The table is cleared from the window (leaving the game).
     virtual void ClearTable() {}
+    // A deal has been settled: its results are on the plates (the main window ends
+    // the deal's recording here).
+    virtual void DealSettled() {}
     // Start or stop the 200 ms computer tick that calls Engine::ComputerTick.
     virtual void SetComputerTick(bool running) = 0;
     // Show the score information window with the given figures (modal).

@@ -7,6 +7,7 @@
 #include "club_game_end.h"
 #include "club_members.h"
 #include "history_file.h"
+#include "image_codecs.h"
 #include "main_window.h"
 #include "menu_screen.h"
 #include "program_folders.h"
@@ -18,11 +19,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,12 +87,15 @@ void CopyClubFiles(const QString& folder) {
     }
 }
 
-void WriteQuietSettings(const QString& folder, int windowSize = 1) {
+void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif = false) {
     TSettings s;
+    SetWorldTopTenDefaults(s);  // as a settings file the program wrote: every line readable
     s.SoundOn = false;
     s.MusicOn = false;
     s.ShortGame = true;
     s.WindowSize = uint8_t(windowSize);
+    s.SaveGif = saveGif;
+    s.GifDelay = 300;
     QFile f(folder + "/Pelko.ini");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(EncodeSettings(s));
@@ -144,6 +150,8 @@ private slots:
     void wholeGamesThroughTheButtons_data();
     void wholeGamesThroughTheButtons();
     void closeAsksOnlyAtTheTable();
+    void dealsAreRecordedAsGifs_data();
+    void dealsAreRecordedAsGifs();
     void leavingMidGameRemovesTheMember();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
@@ -232,6 +240,52 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     w.close();
     QTRY_VERIFY(!w.isVisible());
     QVERIFY(answers.Messages.isEmpty());
+}
+
+void MainWindowTest::dealsAreRecordedAsGifs_data() {
+    QTest::addColumn<int>("windowSize");
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("small window") << int(SmallWindow) << true;
+    QTest::newRow("average window 1: recording off") << int(AverageWindow1) << false;
+}
+
+void MainWindowTest::dealsAreRecordedAsGifs() {
+    QFETCH(int, windowSize);
+    QFETCH(bool, recorded);
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path(), windowSize, true);
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    // Every deal starts a recording of its own once its table is laid out.
+    QCOMPARE(w.Recorder()->Recording(), recorded);
+    QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);
+    QTest::qWait(250);  // a couple of 100 ms captures
+    PlayToTheEnd(w, false);
+    QVERIFY(!w.Recorder()->Recording());
+
+    const QStringList files = QDir(dir.path() + "/GIFGame").entryList({"*.gif"}, QDir::Files);
+    if (!recorded) {
+        QVERIFY(files.isEmpty());
+        return;
+    }
+    // Deals settled within one second share a name, so there is at least one file.
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files) {
+        QVERIFY(QRegularExpression(R"(^\d{4}\.\d\d\.\d\d-\d\d\.\d\d\.\d\d\.gif$)").match(name).hasMatch());
+        QFile f(dir.path() + "/GIFGame/" + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto gif = DecodeGif(f.readAll());
+        QVERIFY(gif.has_value());
+        QCOMPARE(gif->Size, w.size());
+        QVERIFY(gif->Frames.size() >= 2);
+        for (int k = 0; k + 1 < gif->Frames.size(); ++k) QCOMPARE(gif->Frames[k].DelayMs, 300);
+        QCOMPARE(gif->Frames.last().DelayMs, 5000);
+    }
 }
 
 void MainWindowTest::closeAsksOnlyAtTheTable() {

@@ -37,6 +37,7 @@ bool AllowedSameAsEnglish(std::string_view english, int language) {
         {"E-mail", "ru fr it cs"},
         {"No", "es it"},
         {"Mode", "fr"},
+        {"Chat", "de fr es it cs"},
         {"Options", "fr"},
         {"Server / Client", "de it"},
         {"Europe", "fr"},
