@@ -368,21 +368,47 @@ void MainWindow::LoadPictures() {
     ps.BackAlwaysOne = settings_.BackAlwaysOne;
     ps.BackgroundPicture = settings_.BackgroundPicture;
     ps.BackgroundColour = settings_.BackgroundColour;
+    ps.DecoratedWindows = settings_.DecoratedWindows;
     ps.WindowSize = scale_.WindowSize;
     ps.CardScale = scale_.Cs;
     ps.TableSize = scale_.Table;
     LaterAttention attention(this);
-    QImage background;
-    if (!LoadBackground(ps, false, &background, ProgramWords(), &attention)) {
-        settings_.BackgroundPicture = ps.BackgroundPicture;
-        settings_.BackgroundColour = ps.BackgroundColour;
+    // The "Purple" designs take BGLilu from the graphics package; without the package
+    // the design goes back to the customizable one (reported once by LoadBackground).
+    auto load = [&](bool fromPackage, QImage* out) {
+        if (fromPackage) {
+            ps.BackgroundFromPackage = true;
+            if (LoadBackground(ps, true, out, ProgramWords(), &attention)) return true;
+            settings_.DecoratedWindows = ps.DecoratedWindows;
+            settings_.MenuDesign = 0;
+            settings_.TableDesign = 0;
+        }
+        if (!LoadBackground(ps, false, out, ProgramWords(), &attention)) {
+            settings_.BackgroundPicture = uint8_t(ps.BackgroundPicture);
+            settings_.BackgroundColour = uint8_t(ps.BackgroundColour);
+        }
+        return false;
+    };
+    auto fit = [&](QImage image) {
+        if (!image.isNull() && image.size() != scale_.Table && !scale_.IsSmall())
+            image = image.scaled(scale_.Table, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    };
+    QImage menuPicture, tablePicture;
+    const bool menuFromPackage = load(settings_.MenuDesign == 1, &menuPicture);
+    const bool tableFromPackage = settings_.TableDesign == 1 && load(true, &tablePicture);
+    if (!tableFromPackage) {
+        if (menuFromPackage)
+            load(false, &tablePicture);
+        else
+            tablePicture = menuPicture;
     }
-    if (!background.isNull() && background.size() != scale_.Table && !scale_.IsSmall())
-        background = background.scaled(scale_.Table, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    background_ = background.isNull() ? QImage() : background.convertToFormat(QImage::Format_RGB32);
-    tableColour_ = TableColour(settings_.BackgroundColour, settings_.BackgroundPicture, false);
-    menu_->SetBackground(background_, tableColour_);
-    table_->SetBackground(background_, tableColour_);
+    background_ = fit(menuPicture);
+    tableBackground_ = fit(tablePicture);
+    const QRgb menuColour = TableColour(settings_.BackgroundColour, settings_.BackgroundPicture, menuFromPackage);
+    tableColour_ = TableColour(settings_.BackgroundColour, settings_.BackgroundPicture, tableFromPackage);
+    menu_->SetBackground(background_, menuColour);
+    table_->SetBackground(tableBackground_, tableColour_);
     table_->SetFonts(TableFonts::FromSettingsOrder(settings_.FontNames, settings_.FontScales));
     cardCache_.clear();
 }
@@ -436,7 +462,7 @@ void MainWindow::RestoreTableAfterRecording() {
     if (recorder_) recorder_->StopRecording();
     if (!recordingBackground_) return;
     recordingBackground_ = false;
-    table_->SetBackground(background_, tableColour_);
+    table_->SetBackground(tableBackground_, tableColour_);
     table_->update();
     menu_->update();
 }

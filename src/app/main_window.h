@@ -142,7 +142,8 @@ private:
     bool popupAttached_ = true;
     CursorSet cursors_;
 
-    QImage background_;
+    QImage background_;       // the menu's
+    QImage tableBackground_;  // the table's (the designs may differ)
     QRgb tableColour_ = 0;
     std::map<int, CardPictures> cardCache_;  // by back picture
     int backPicture_ = 1;
