@@ -27,6 +27,10 @@ void GameEndHandover::StoreClubLine(const ClubLineStep& step) {
     if (r.MessageKey && OnError) OnError(*r.MessageKey);
 }
 
+void GameEndHandover::CloseConnections() {
+    if (OnCloseConnections) OnCloseConnections();
+}
+
 void GameEndHandover::ShowCycleAward(const CycleAwardStep& award) {
     if (OnAward) OnAward(bestCyclePlace_, award);
 }

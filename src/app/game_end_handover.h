@@ -19,7 +19,7 @@ public:
     void WriteHistoryEntry(const HistoryEntryStep& entry) override;
     void PostStatistics(const StatisticsStep& post) override;
     void StoreClubLine(const ClubLineStep& step) override;
-    void CloseConnections() override {}
+    void CloseConnections() override;
     void ShowCycleAward(const CycleAwardStep& award) override;
     void OfferWorldTopTen(std::int32_t totalAfter) override;
     void PostOnlineCycle(std::int32_t totalAfter) override;
@@ -36,6 +36,7 @@ public:
     std::function<void(const QString& messageKey)> OnError;
     std::function<void(std::int32_t place, const CycleAwardStep& award)> OnAward;
     std::function<void()> OnReturnToMenu;
+    std::function<void()> OnCloseConnections;  // the network game's sockets
     std::function<void(const StatisticsStep&)> OnStatistics;
 
 private:

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kW = 400;
 constexpr int kH = 330;
+constexpr int kNetW = 520;  // the network section needs the room
+constexpr int kNetNameLength = 6;
 
 QFont Font(int pixels, bool bold = false) {
     QFont f(QStringLiteral("Comic Sans MS"));
@@ -47,7 +49,6 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
     : QDialog(parent), kind_(kind), clubPath_(clubPath) {
     setObjectName(QStringLiteral("FormPassword"));
     setWindowTitle(TrQ("Welcome!"));
-    setFixedSize(kW, kH);
     setModal(true);
     const bool member = kind >= 1 && kind <= 5;
 
@@ -64,15 +65,10 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
     Edit3 = Field(this, QStringLiteral("Edit3"), kPasswordLength, true);
     Edit1->setText(member ? shownName.trimmed() : shownName);
 
-    int y = 62;
-    for (auto [label, edit] : {std::pair{Label1, Edit1}, std::pair{Label2, Edit2}, std::pair{Label3, Edit3}}) {
+    for (QLabel* label : {Label1, Label2, Label3}) {
         label->setFont(Font(15, true));
         label->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
-        label->setGeometry(30, y, kW - 60, 22);
-        edit->setGeometry(30, y + 24, kW - 60, 30);
-        y += 66;
     }
-    Label4->setGeometry(20, y - 6, kW - 40, 22);
     if (member) {
         for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label3),
                            static_cast<QWidget*>(Edit3)})
@@ -91,14 +87,51 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
         b->SetColorMouse(Qt::yellow);
     }
     cancel->SetColorSB(TColorSB::DNavy);
-    Button1->setGeometry(kW / 2 - 140, kH - 48, 120, 34);
-    Button2->setGeometry(kW / 2 + 20, kH - 48, 120, 34);
+    Arrange();
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        if (Confirm()) accept();
-    });
+    connect(Button1, &QPushButton::clicked, this, &WelcomeWindow::Ok);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     (member ? Edit2 : Edit1)->setFocus();
+}
+
+void WelcomeWindow::Arrange() {
+    // The member part on top; in network play the network section under it.
+    const int w = Lan ? kNetW : kW;
+    const int sectionTop = 62 + 3 * 66 + 20;  // under the red line
+    const int sectionHeight = Lan ? Lan->sizeHint().height() : 0;
+    const int h = Lan ? sectionTop + sectionHeight + 56 : kH;
+    setFixedSize(w, h);
+    int y = 62;
+    for (auto [label, edit] : {std::pair{Label1, Edit1}, std::pair{Label2, Edit2}, std::pair{Label3, Edit3}}) {
+        label->setGeometry(30, y, w - 60, 22);
+        edit->setGeometry(30, y + 24, w - 60, 30);
+        y += 66;
+    }
+    Label4->setGeometry(20, y - 6, w - 40, 22);
+    if (Lan) Lan->setGeometry(16, sectionTop, w - 32, sectionHeight);
+    Button1->setGeometry(w / 2 - 140, h - 48, 120, 34);
+    Button2->setGeometry(w / 2 + 20, h - 48, 120, 34);
+}
+
+void WelcomeWindow::EnableNetwork(const QString& rememberedAddress, const QString& rememberedPort) {
+    if (Lan) return;
+    Lan = new LanSectionWidget(this);
+    // The section's errors show on the window's own red line.
+    Lan->UseErrorLine(Label4);
+    Lan->Open(rememberedAddress, rememberedPort);
+    // The network name is six characters; a longer stored name gives way to "Mr.X".
+    if (Edit1->isEnabled()) {
+        if (Edit1->text().size() > kNetNameLength) Edit1->setText(NewPlayerName(Edit1->text(), kNetNameLength));
+        Edit1->setMaxLength(kNetNameLength);
+    }
+    Arrange();
+    Lan->show();
+}
+
+void WelcomeWindow::Ok() {
+    if (!Confirm()) return;
+    if (Lan && StartNetwork && !StartNetwork(*lanChoice_)) return;  // the player may try again
+    accept();
 }
 
 QString WelcomeWindow::TypedName() const { return Edit1->text().trimmed(); }
@@ -129,15 +162,19 @@ bool WelcomeWindow::Confirm() {
             return false;
         }
     }
-    passwordCode_ = EncodePassword(password);
     Label4->clear();
+    if (Lan) {
+        lanChoice_ = Lan->Confirm();
+        if (!lanChoice_) return false;
+    }
+    passwordCode_ = EncodePassword(password);
     return true;
 }
 
 void WelcomeWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(192, 192, 192));
-    PaintHeaderStyle2(p, QRect(40, 8, kW - 80, 44), TrQ("Welcome!"));
+    PaintHeaderStyle2(p, QRect(40, 8, width() - 80, 44), TrQ("Welcome!"));
 }
 
 }  // namespace pelko

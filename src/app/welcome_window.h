@@ -3,8 +3,13 @@
 // only the password is typed) or for a new player (6: name and password twice).
 #pragma once
 
+#include "lan_section_widget.h"
+
 #include <QByteArray>
 #include <QDialog>
+
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -27,8 +32,19 @@ public:
     QString TypedName() const;
     QByteArray PasswordCode() const { return passwordCode_; }
 
-    // The checks of the confirmation; true when the window may close.
+    // The checks of the confirmation; true when the window may close (in network
+    // play: when the network section's address and port are right as well).
     bool Confirm();
+
+    // Network play: the network section below the member part, opened with the
+    // remembered address and port; the name takes at most 6 characters.
+    void EnableNetwork(const QString& rememberedAddress, const QString& rememberedPort);
+    bool Network() const { return Lan != nullptr; }
+    // What the confirmed network section asks for.
+    std::optional<LanChoice> NetworkChoice() const { return lanChoice_; }
+    // Opens the waiting window for the confirmed choice; true when the game is to
+    // start and the window may close, false to stay open for another try.
+    std::function<bool(const LanChoice&)> StartNetwork;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -39,16 +55,20 @@ public:
     QLineEdit* Edit3 = nullptr;  // repetition
     QPushButton* Button1 = nullptr;  // "Ok"
     QPushButton* Button2 = nullptr;  // "Cancel"
+    LanSectionWidget* Lan = nullptr;  // the network section (network play only)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void Fail(const char* key, QLineEdit* field);
+    void Arrange();
+    void Ok();
 
     int kind_;
     QString clubPath_;
     QByteArray passwordCode_;
+    std::optional<LanChoice> lanChoice_;
 };
 
 // The name the window shows for a new player: the stored name trimmed when it has

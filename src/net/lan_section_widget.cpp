@@ -54,6 +54,7 @@ LanSectionWidget::LanSectionWidget(QWidget* parent) : QWidget(parent) {
     for (TKavCardsButton* b : {Button3, Button4}) b->SetFontColor(Qt::white);
     Label4 = new QLabel(this);
     Label4->setStyleSheet(QStringLiteral("color: red"));
+    errorLine_ = Label4;
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label5, 0, 0);
@@ -96,7 +97,7 @@ void LanSectionWidget::Open(const QString& rememberedAddress, const QString& rem
     lastPort_ = rememberedPort_;
     Edit5->setText(rememberedPort_);
     Button4->show();
-    Label4->clear();
+    errorLine_->clear();
     RadioServer->setChecked(true);
     ChooseRole(1);
 }
@@ -119,7 +120,7 @@ void LanSectionWidget::AddressEdited(const QString& text) {
     }
     lastAddress_ = text;
     if (role_ == 2 && !text.isEmpty()) rememberedAddress_ = text;
-    Label4->clear();
+    errorLine_->clear();
 }
 
 void LanSectionWidget::PortEdited(const QString& text) {
@@ -133,7 +134,13 @@ void LanSectionWidget::PortEdited(const QString& text) {
     if (!text.isEmpty()) rememberedPort_ = text;
 }
 
-void LanSectionWidget::ShowError(const QString& text) { Label4->setText(text); }
+void LanSectionWidget::ShowError(const QString& text) { errorLine_->setText(text); }
+
+void LanSectionWidget::UseErrorLine(QLabel* line) {
+    if (!line) return;
+    errorLine_ = line;
+    Label4->hide();
+}
 
 std::optional<LanChoice> LanSectionWidget::Confirm() {
     if (role_ > 2) role_ = 2;
@@ -155,7 +162,7 @@ std::optional<LanChoice> LanSectionWidget::Confirm() {
         return std::nullopt;
     }
     choice.Port = *port;
-    Label4->clear();
+    errorLine_->clear();
     return choice;
 }
 

@@ -54,8 +54,11 @@ public:
 
     // "To receive the IP-addresses": fills the boxes.
     void Button3Click();
-    // Sets the red line (the player window may show it in its own Label4 instead).
+    // Sets the red line.
     void ShowError(const QString& text);
+    // The player window's own red line takes the section's errors; the section's
+    // line is hidden.
+    void UseErrorLine(QLabel* line);
 
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton* RadioServer = nullptr;
@@ -76,6 +79,7 @@ private:
     void AddressEdited(const QString& text);
     void PortEdited(const QString& text);
 
+    QLabel* errorLine_ = nullptr;
     int role_ = 1;
     QString lastAddress_;
     QString lastPort_;

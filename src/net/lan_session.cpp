@@ -92,6 +92,7 @@ void LanSession::Connect(const QString& address, quint16 port) {
     SeatNames_.fill(QByteArray(LanNameLength, ' '));
     SeatNames_[3] = OwnName_;
     LinkState_ = 1;
+    Held_.clear();
     ServerLink_ = std::make_unique<Connection>();
     ServerLinkDown_ = false;
     auto* socket = new QTcpSocket;
@@ -118,6 +119,7 @@ void LanSession::Cancel() {
     for (auto& c : Connections_) Retired_.push_back(std::move(c));
     Connections_.clear();
     Joined_ = {};
+    Held_.clear();
     if (ServerLink_) {
         Retire(*ServerLink_);
         Retired_.push_back(std::move(ServerLink_));
@@ -326,16 +328,37 @@ void LanSession::HandleFromServer(const LanFrame& frame) {
         if (OnSeatsChanged) OnSeatsChanged();
         break;
     case LanKind::Deal:
-        if (LinkState_ < 2 || !Engine_) break;
+        if (LinkState_ < 2) break;
+        if (!Engine_) {
+            Hold(t);
+            break;
+        }
         Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
         FirstDealPending_ = false;
         if (OnDealReceived) OnDealReceived();
         break;
     case LanKind::State:
-        if (LinkState_ >= 2 && Engine_)
-            Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
+        if (LinkState_ < 2) break;
+        if (!Engine_) Hold(t);
+        else Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
         break;
     default: break;
+    }
+}
+
+void LanSession::Hold(const QByteArray& frame) {
+    // Only the moment between the seat reply and the game's start is covered; a
+    // server that floods it is not followed further.
+    if (Held_.size() < 64) Held_.push_back(frame);
+}
+
+void LanSession::DeliverHeld() {
+    if (!Engine_ || Held_.empty() || !ServerLink_) return;
+    std::vector<QByteArray> held;
+    held.swap(Held_);
+    for (const QByteArray& t : held) {
+        if (Interrupted_ || LinkState_ < 2) break;
+        HandleFromServer(LanFrame{t[0] == 'b' ? LanKind::Deal : LanKind::State, t});
     }
 }
 

@@ -49,6 +49,10 @@ public:
     void SetOwnName(const QString& name) { OwnName_ = LanName(name); }
     // The engine that plays this machine's seats (may be null while no game runs).
     void SetEngine(Engine* engine) { Engine_ = engine; }
+    // A client's deal and state messages that came while no engine was set (the
+    // server may deal at once after the seat reply, before the window has made the
+    // game's engine) are kept; this hands them to the engine, in their order.
+    void DeliverHeld();
     // Gives the engine this machine's role, the seat names and this session as its
     // announcer. Called when the game starts, and again by the session itself when
     // a second client joins after the first client's game has started.
@@ -130,6 +134,7 @@ private:
     void PumpServerLink();
     void HandleFromServer(const LanFrame& frame);
     void ClientLost(bool error);
+    void Hold(const QByteArray& frame);
 
     void ShowChat(const QByteArray& frame);
     bool GameInProgress() const;
@@ -157,6 +162,7 @@ private:
     bool ServerLinkDown_ = false;
     // Connections closed while one of their events may still be running.
     std::vector<std::unique_ptr<Connection>> Retired_;
+    std::vector<QByteArray> Held_;
     quint64 BytesSent_ = 0;
     quint64 BytesReceived_ = 0;
 };

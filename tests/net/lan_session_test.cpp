@@ -404,6 +404,29 @@ TEST(LanSession, JoinRequestsThatGetNoReply) {
     EXPECT_EQ(server.Session.SecondClient(), 1);
 }
 
+// The server may deal the moment its player presses "Ok", before the client's
+// window has made the game's engine: the deal waits in the session for it.
+TEST(LanSession, ADealBeforeTheClientsEngineIsKeptForIt) {
+    LanGame game(false, 5);
+    Machine& server = game.At(1);
+    Machine& client = game.At(2);
+    ASSERT_TRUE(server.Session.Listen(0));
+    client.Session.SetEngine(nullptr);
+    client.Session.Connect(QStringLiteral("127.0.0.1"), server.Session.ListeningPort());
+    ASSERT_TRUE(PumpUntil([&] { return client.Session.LinkState() == 2; }));
+    server.StartGame();
+    game.Settle();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(client.Session.FirstDealPending()) << "no engine yet to take the deal";
+    client.StartGame();
+    client.Session.DeliverHeld();
+    EXPECT_FALSE(client.Session.FirstDealPending());
+    std::string why;
+    EXPECT_TRUE(game.Agree(&why)) << why;
+    client.Session.DeliverHeld();  // nothing is handed over twice
+    EXPECT_TRUE(game.Agree(&why)) << why;
+}
+
 TEST(LanSession, PortErrorsAreReported) {
     lantest::EnsureApp();
     Machine a(QStringLiteral("A"), 1), b(QStringLiteral("B"), 2);

@@ -1,0 +1,73 @@
+// The main window's side of a LAN game: the one session of the program, the
+// waiting window, the chat strip of the table, the "Expectation of the server..."
+// notice of a client that waits for its first deal, and what happens when another
+// machine leaves. The main window calls Open from the player window, Attach and
+// Started around Engine::StartGame, and Close when the players leave the table.
+#pragma once
+
+#include "lan_session.h"
+#include "lan_section_widget.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+namespace pelko {
+
+class Engine;
+class LanChatStrip;
+class TableWidget;
+
+class LanPlay {
+public:
+    LanPlay(TableWidget& table, QWidget* window);
+    ~LanPlay();
+    LanPlay(const LanPlay&) = delete;
+    LanPlay& operator=(const LanPlay&) = delete;
+
+    LanSession& Session() { return session_; }
+    LanChatStrip& Chat() { return *chat_; }
+
+    // The confirmed player window: the server opens its port, the client starts
+    // connecting, and the waiting window runs. True when the game is to start. A
+    // port that cannot be opened gets a message box and no waiting window.
+    bool Open(const LanChoice& choice, const QString& ownName);
+    // Whether the game about to start (or running) is a network game.
+    bool Pending() const { return pending_; }
+
+    // Before Engine::StartGame: roles, names and announcer; the chat strip shows.
+    void Attach(Engine& engine);
+    // After Engine::StartGame: a client waiting for the deal shows the notice over
+    // the server's seat; anything the server sent before the engine existed is
+    // handed over now.
+    void Started(Engine& engine);
+    // The players leave the table (after a game, "Exit to menu", closing the
+    // window, or another machine left): sockets closed, chat strip hidden.
+    void Close();
+
+    // The seat where a waiting client shows "Expectation of the server..." (0: none).
+    int WaitingNoticeSeat() const { return noticeSeat_; }
+
+    // Set by the main window.
+    std::function<void(std::string_view name)> OnSound;
+    // Another machine left mid-game: show the box and go back to the menu.
+    std::function<void()> OnInterrupted;
+
+private:
+    void ShowWaitingNotice(int seat);
+    void DealArrived();
+
+    TableWidget& table_;
+    QWidget* window_;
+    LanSession session_;
+    std::unique_ptr<LanChatStrip> chat_;
+    Engine* engine_ = nullptr;
+    bool pending_ = false;
+    int noticeSeat_ = 0;
+};
+
+}  // namespace pelko
