@@ -1,14 +1,17 @@
 #include "cursors.h"
 
+#include "asset_package.h"
+#include "resource_cursors.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryFile>
-
-#include "asset_package.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace pelko {
 namespace {
@@ -86,50 +89,74 @@ QCursor RedBeam() {
     return QCursor(pixmap, 16, 16);
 }
 
-// The first "icon" chunk of a RIFF "ACON" animated cursor: an ordinary .cur file.
-QByteArray FirstAniFrame(const QByteArray& ani) {
-    if (ani.size() < 12 || !ani.startsWith("RIFF") || ani.mid(8, 4) != "ACON") return {};
-    qsizetype pos = 12;
-    while (pos + 8 <= ani.size()) {
-        const QByteArray id = ani.mid(pos, 4);
-        const auto* p = reinterpret_cast<const uchar*>(ani.constData() + pos + 4);
-        const quint32 size = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-        if (id == "LIST") {
-            pos += 12;  // descend: "LIST", size, list type ("fram")
-            continue;
-        }
-        if (size > quint32(ani.size() - pos - 8)) return {};
-        if (id == "icon") return ani.mid(pos + 8, qsizetype(size));
-        pos += 8 + qsizetype(size) + (size & 1);
-    }
-    return {};
+// The resource's bytes as read back from a file of our own in the temporary folder
+// (never the program folder, which may be read-only or shared by two running copies).
+QByteArray ThroughTemporaryFile(const QByteArray& bytes) {
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pelko-cursor-XXXXXX.ani"));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) return {};
+    file.seek(0);
+    return file.readAll();
 }
 
 }  // namespace
 
-QCursor CursorFromResource(const QByteArray& bytes, const QCursor& fallback) {
-    if (bytes.isEmpty()) return fallback;
-    // Through a file of our own in the temporary folder (never the program folder,
-    // which may be read-only or shared by two running copies).
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pelko-cursor-XXXXXX.ani"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) return fallback;
-    file.seek(0);
-    QByteArray data = file.readAll();
-    file.close();
-    if (data.startsWith("RIFF")) data = FirstAniFrame(data);
-    if (data.size() < 22) return fallback;
-    // A .cur file keeps its hot spot in the first directory entry.
-    int hotX = 0, hotY = 0;
-    const auto* d = reinterpret_cast<const uchar*>(data.constData());
-    if (d[2] == 2) {
-        hotX = d[10] | d[11] << 8;
-        hotY = d[12] | d[13] << 8;
+AnimatedCursor AnimatedCursorFromResource(const QByteArray& bytes, const QCursor& fallback) {
+    AnimatedCursor out;
+    const QByteArray data = bytes.isEmpty() ? QByteArray() : ThroughTemporaryFile(bytes);
+    if (const auto picture = DecodeCursorResource(data)) {
+        for (qsizetype i = 0; i < picture->Frames.size(); ++i) {
+            out.Frames << QCursor(QPixmap::fromImage(picture->Frames[i]), picture->HotSpot.x(), picture->HotSpot.y());
+            out.DelaysMs << picture->DelaysMs.value(i);
+        }
+    } else {
+        out.Frames << fallback;
+        out.DelaysMs << 0;
     }
-    QImage image;
-    QByteArray asIcon = data;
-    asIcon[2] = 1;  // read the picture as an icon; the hot spot is taken above
-    if (!image.loadFromData(asIcon, "ICO") || image.isNull()) return fallback;
-    return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    return out;
+}
+
+QCursor CursorFromResource(const QByteArray& bytes, const QCursor& fallback) {
+    return AnimatedCursorFromResource(bytes, fallback).Frames.first();
+}
+
+void CursorAnimator::Show(QWidget* widget, const AnimatedCursor& cursor) {
+    if (!widget || cursor.Frames.isEmpty()) return;
+    widget->setCursor(cursor.Frames.first());
+    auto it = std::find_if(entries_.begin(), entries_.end(), [widget](const auto& e) { return e->Widget == widget; });
+    if (!cursor.Animated()) {
+        if (it != entries_.end()) entries_.erase(it);
+        return;
+    }
+    if (it == entries_.end()) {
+        entries_.push_back(std::make_unique<Entry>());
+        it = std::prev(entries_.end());
+    }
+    Entry& e = **it;
+    e.Widget = widget;
+    e.Cursor = cursor;
+    e.Frame = 0;
+    e.Shown = 1;
+    e.Timer = std::make_unique<QTimer>();
+    e.Timer->setSingleShot(true);
+    QObject::connect(e.Timer.get(), &QTimer::timeout, this, [this, entry = &e] { Advance(*entry); });
+    e.Timer->start(qMax(10, cursor.DelaysMs.value(0)));
+}
+
+void CursorAnimator::Advance(Entry& e) {
+    if (!e.Widget) return;  // the widget is gone; its entry waits for the next Show
+    // Only the cursor under the pointer needs to move; others keep their frame.
+    if (e.Widget->isVisible() && e.Widget->underMouse()) {
+        e.Frame = (e.Frame + 1) % int(e.Cursor.Frames.size());
+        e.Widget->setCursor(e.Cursor.Frames[e.Frame]);
+        ++e.Shown;
+    }
+    e.Timer->start(qMax(10, e.Cursor.DelaysMs.value(e.Frame)));
+}
+
+int CursorAnimator::FramesShown(const QWidget* widget) const {
+    for (const auto& e : entries_)
+        if (e->Widget == widget) return e->Shown;
+    return widget ? 1 : 0;
 }
 
 CursorSet LoadCursorSet(bool own) {
@@ -141,9 +168,12 @@ CursorSet LoadCursorSet(bool own) {
         return BuiltinResource(type, QString::fromLatin1(name)).value_or(QByteArray());
     };
     set.Normal = CursorFromResource(resource(ResourceType::Cursor, "CURARROW"), RedArrow());
-    set.Hand = CursorFromResource(resource(ResourceType::AniCursor, "CURHAND"), RedHand());
-    set.Wait = CursorFromResource(resource(ResourceType::AniCursor, "CURWAIT"), RedHourglass());
-    set.Edit = CursorFromResource(resource(ResourceType::AniCursor, "CUREDIT"), RedBeam());
+    set.HandFrames = AnimatedCursorFromResource(resource(ResourceType::AniCursor, "CURHAND"), RedHand());
+    set.WaitFrames = AnimatedCursorFromResource(resource(ResourceType::AniCursor, "CURWAIT"), RedHourglass());
+    set.EditFrames = AnimatedCursorFromResource(resource(ResourceType::AniCursor, "CUREDIT"), RedBeam());
+    set.Hand = set.HandFrames.Frames.first();
+    set.Wait = set.WaitFrames.Frames.first();
+    set.Edit = set.EditFrames.Frames.first();
     return set;
 }
 

@@ -160,6 +160,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     BuildPopupMenu();
     ConnectMenu();
     // 7. The cursors follow the own-cursor option once the settings are read.
+    cursorAnimator_ = new CursorAnimator(this);
     cursors_ = LoadCursorSet(false);
     setCursor(cursors_.Normal);
 }
@@ -701,7 +702,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::Enter:
             popupAttached_ = false;
-            table_->ImageCards[size_t(seat - 1)]->setCursor(cursors_.Hand);
+            cursorAnimator_->Show(table_->ImageCards[size_t(seat - 1)],
+                                  cursors_.HandFrames.Frames.isEmpty() ? AnimatedCursor{{cursors_.Hand}, {0}} : cursors_.HandFrames);
             break;
         case QEvent::Leave:
             popupAttached_ = true;

@@ -141,6 +141,7 @@ private:
     QMenu* popup_ = nullptr;
     bool popupAttached_ = true;
     CursorSet cursors_;
+    CursorAnimator* cursorAnimator_ = nullptr;
 
     QImage background_;       // the menu's
     QImage tableBackground_;  // the table's (the designs may differ)

@@ -1,5 +1,6 @@
 // Medals and places, the news/chat/radio corner, account and tournament icons,
 // the small animations of the windows, and the cursors.
+#include "cursor_files.h"
 #include "drawing.h"
 
 #include <QRadialGradient>
@@ -560,10 +561,10 @@ void DrawMisc(AssetSink& sink) {
     sink.Gif("GEndBest", CardShower(100, 200, 28, 1, true));
     sink.Gif("GEndGood", CardShower(100, 200, 28, 0, true));
     sink.Gif("GEndBads", CardShower(100, 200, 28, 3, false));
-    sink.Png("CURARROW", ArrowCursor(), "CURSOR");
-    sink.Raw("ANICURSOR", "CURHAND", EncodeGif(HandCursor()));
-    sink.Raw("ANICURSOR", "CURWAIT", EncodeGif(WaitCursor()));
-    sink.Raw("ANICURSOR", "CUREDIT", EncodeGif(EditCursor()));
+    sink.Raw("CURSOR", "CURARROW", EncodeCur(ArrowCursor(), 1, 1));
+    sink.Raw("ANICURSOR", "CURHAND", EncodeAni(HandCursor(), 11, 1));
+    sink.Raw("ANICURSOR", "CURWAIT", EncodeAni(WaitCursor(), 16, 16));
+    sink.Raw("ANICURSOR", "CUREDIT", EncodeAni(EditCursor(), 16, 16));
 }
 
 }  // namespace assets
