@@ -5,6 +5,7 @@
 #include "table_pictures.h"
 
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -227,7 +228,19 @@ void TKavCardsButton::DrawItem(QPainter& painter, const QRect& rect, ButtonDrawS
     } else if (lightFont_ && hover_) {
         textColour = colorMouse_;
     }
-    painter.setFont(font());
+    // A caption longer than the button (a long word in some languages) is drawn in a
+    // smaller size rather than cut at both ends.
+    QFont captionFont = font();
+    const int room = textRect.width() - (margin_ >= 0 ? 2 : h / 2);
+    for (int guard = 0; guard < 40 && room > 0 && QFontMetrics(captionFont).horizontalAdvance(text()) > room; ++guard) {
+        if (captionFont.pixelSize() > 6)
+            captionFont.setPixelSize(captionFont.pixelSize() - 1);
+        else if (captionFont.pointSizeF() > 5)
+            captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    painter.setFont(captionFont);
     painter.setPen(textColour);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(textRect, align | Qt::TextSingleLine, text());

@@ -312,13 +312,23 @@ void PaintDealInfo(QImage& surface, const QRect& place, const QString& roundWord
         p.drawImage(surface.rect(), TableFurniture(QStringLiteral("RamkaBBBg")));
     }
     p.setBackgroundMode(Qt::TransparentMode);
-    p.setFont(CellFont(ctx.Fonts.FaceOf(FontRole::Decor), ctx.Fonts.FontSize(ctx.S(24), FontRole::Decor), false));
+    const QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), ctx.Fonts.FontSize(ctx.S(24), FontRole::Decor), false);
     const int w = surface.width();
+    // A long word (in some languages) gets a smaller font rather than run over the frame.
+    const int room = w - 2 * ctx.S(8);
+    auto drawWord = [&](int y, const QString& word) {
+        QFont f = font;
+        while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(word) > room) f.setPixelSize(f.pixelSize() - 1);
+        p.setFont(f);
+        DrawCentred(p, 0, w, y, word);
+        p.setFont(font);
+    };
+    p.setFont(font);
     p.setPen(QColor(0, 0, 255));
-    DrawCentred(p, 0, w, ctx.S(25), roundWord);
+    drawWord(ctx.S(25), roundWord);
     DrawCentred(p, 0, w, ctx.S(45), QString::number(roundNo));
     p.setPen(QColor(0, 128, 0));
-    DrawCentred(p, 0, w, ctx.S(80), gameWord);
+    drawWord(ctx.S(80), gameWord);
     DrawCentred(p, 0, w, ctx.S(100), QString::number(gameNo));
 }
 
