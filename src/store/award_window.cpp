@@ -12,8 +12,9 @@ namespace pelko {
 namespace {
 
 constexpr int kW = 450;
-constexpr int kH = 570;
-constexpr int kHeader = 50;
+constexpr int kH = 570;          // the picture under the style-2 header
+constexpr int kDecoratedW = 600;
+constexpr int kDecoratedH = 390;  // the picture of the decorated look; the button goes below
 
 QFont Font(const QString& face, int pixels, bool bold = true) {
     QFont f(face);
@@ -90,53 +91,106 @@ AwardTexts AwardTextsFor(const AwardInfo& info) {
     return t;
 }
 
+LookRequest AwardLook(const QString& smallFont) {
+    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    LookRequest r;
+    r.Window = QStringLiteral("EndG");
+    r.Caption = TrQ("The completion of game");
+    r.CapWidth = 430;  // GCap550 would not fit the 450-pixel picture
+    r.Header1 = QStringLiteral("EndGame") + code;
+    r.Ribbon = QStringLiteral("GLenta380x120");
+    r.Header3 = QStringLiteral("GFormEndG") + code;
+    r.Icon = QStringLiteral("GIcon48EndG");
+    r.Font = smallFont;
+    return r;
+}
+
 QImage DrawAward(const AwardInfo& info, const QString& smallFont) {
+    return DrawAward(info, smallFont, WindowLook::Resolve(AwardLook(smallFont), nullptr, {}, 0));
+}
+
+QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLook& look) {
     const AwardTexts t = AwardTextsFor(info);
-    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(192, 192, 192));
+    const bool decorated = look.Decorated();
+    const int header = look.HeaderHeight();
+    QImage image(decorated ? kDecoratedW : kW, decorated ? kDecoratedH : kH + header - 64,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(decorated ? QColor(Qt::transparent) : QColor(192, 192, 192));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    PaintHeaderStyle2(p, QRect(20, 4, kW - 40, kHeader - 8), TrQ("The completion of game").toUpper());
-    p.drawImage(0, kHeader, ScrollPicture(kW, kH - kHeader));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!decorated) {
+        p.drawImage(0, header - 14, ScrollPicture(kW, image.height() - header + 14));
+        look.PaintHeader(p, (kW - look.HeaderWidth()) / 2, header > 64 ? 0 : 2);
+    }
 
     const bool kavs = info.AwardKavs > 0;
-    const int ys[4] = {kavs ? 80 : 100, kavs ? 120 : 175, kavs ? 160 : 250, kavs ? 200 : 325};
-    QColor main;
+    // Decorated lines sit under the 64-pixel title band, centred over the left 400 pixels.
+    const int top = decorated ? 40 : header - 34;
+    const int plainYs[4] = {kavs ? 80 : 100, kavs ? 120 : 175, kavs ? 160 : 250, kavs ? 200 : 325};
+    const int decoratedYs[4] = {kavs ? 40 : 50, kavs ? 105 : 125, kavs ? 170 : 200, kavs ? 235 : 275};
+    const int* ys = decorated ? decoratedYs : plainYs;
+    const int left = decorated ? 0 : 35, width = decorated ? 400 : 380;
+    QColor main, resultColour(0, 128, 0);
     int size2 = 28, size4 = 22;
     if (info.AwardPlace == 1) {
         main = QColor(128, 0, 128);
+        if (decorated) size4 = 20;
     } else if (t.Medal) {
         main = QColor(128, 0, 0);
+        if (decorated) size4 = 20;
     } else {
         main = QColor(0, 0, 128);
-        size2 = 20;
-        size4 = 20;
+        size2 = decorated ? 18 : 20;
+        size4 = decorated ? 18 : 20;
+    }
+    if (decorated) {
+        main = QColor(255, 255, 0);
+        resultColour = t.Medal ? QColor(0, 200, 0) : QColor(255, 0, 0);
     }
     auto line = [&](int y, const QColor& c, int size, const QString& text) {
         if (text.isEmpty()) return;
         QFont f = Font(smallFont, size);
-        // Long lines shrink to stay within the scroll.
-        while (size > 10 && QFontMetrics(f).horizontalAdvance(text) > 380) f.setPixelSize(--size);
+        // Long lines shrink to stay within their room.
+        while (size > 10 && QFontMetrics(f).horizontalAdvance(text) > width - 10) f.setPixelSize(--size);
         p.setFont(f);
-        p.setPen(c);
-        p.drawText(QRect(35, y + kHeader - 20, 380, 50), Qt::AlignCenter, text);
+        const QRect box(left, y + top - 20, width, 50);
+        if (decorated) DrawShadowedText(p, box, Qt::AlignCenter, text, c);
+        else {
+            p.setPen(c);
+            p.drawText(box, Qt::AlignCenter, text);
+        }
     };
     line(ys[0], main, 32, t.Line1);
     line(ys[1], main, size2, t.Line2);
-    line(ys[2], QColor(0, 128, 0), 28, t.Line3);
+    line(ys[2], resultColour, 28, t.Line3);
     line(ys[3], main, size4, t.Line4);
-    if (t.Medal) DrawMedal(p, QPoint(173, (kavs ? 240 : 370) + kHeader - 30), info.AwardPlace);
+    if (t.Medal && !decorated) {
+        DrawMedal(p, QPoint(173, (kavs ? 240 : 370) + top - 10), info.AwardPlace);
+    } else if (t.Medal) {
+        // The place alone, large, on the right-hand panel.
+        const QImage number = BuiltinPicture(QStringLiteral("GPlace%1").arg(info.AwardPlace, 2, 10, QLatin1Char('0')));
+        const QRect panel(420, 90, 160, 160);
+        QRadialGradient glow(panel.center(), 80);
+        glow.setColorAt(0, QColor(255, 220, 120, 90));
+        glow.setColorAt(1, QColor(255, 220, 120, 0));
+        p.fillRect(panel, glow);
+        if (!number.isNull()) p.drawImage(QRect(panel.center().x() - 48, panel.center().y() - 48, 96, 96), number);
+        else DrawMedal(p, QPoint(panel.left() + 28, panel.top() + 10), info.AwardPlace);
+    }
     if (kavs) {
+        const int shift = decorated ? -110 : top - 15;
         p.setFont(Font(smallFont, 20));
         p.setPen(QColor(255, 0, 0));
-        p.drawText(QRect(0, 360 + kHeader - 15, kW, 30), Qt::AlignCenter,
+        p.drawText(QRect(left, 360 + shift, width, 30), Qt::AlignCenter,
                    TrQ("You get") + QLatin1Char(' ') + QString::number(info.AwardKavs) + QLatin1Char(' ') + TrQ("Kavs") +
                        QStringLiteral("!!!"));
         p.setFont(Font(smallFont, 44));
         p.setPen(Qt::yellow);
-        p.drawText(QRect(161, 410 + kHeader - 25, 128, 60), Qt::AlignCenter, QString::number(info.AwardKavs));
+        p.drawText(QRect(161, 410 + shift - 10, 128, 60), Qt::AlignCenter, QString::number(info.AwardKavs));
     }
+    p.end();
     return image;
 }
 
@@ -147,14 +201,20 @@ AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
     setWindowTitle(TrQ("The completion of game"));
     setModal(true);
     texts_ = AwardTextsFor(info);
-    image_ = DrawAward(info, smallFont);
-    setFixedSize(kW, kH + 50);
+    look_ = WindowLook::Resolve(AwardLook(smallFont));
+    image_ = DrawAward(info, smallFont, look_);
+    const int w = image_.width(), h = image_.height() + 50;
+    setFixedSize(w, h);
     Button1 = new QPushButton(TrQ("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(Font(smallFont, 18));
     Button1->setDefault(true);
-    Button1->setGeometry(kW / 2 - 60, kH + 9, 120, 32);
+    Button1->setGeometry(w / 2 - 60, h - 41, 120, 32);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    if (look_.Decorated()) {
+        Button1->setStyleSheet(DecoratedButtonStyle());
+        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+    }
 }
 
 void AwardWindow::showEvent(QShowEvent* event) {
@@ -167,8 +227,9 @@ void AwardWindow::showEvent(QShowEvent* event) {
 
 void AwardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
+    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
     p.drawImage(0, 0, image_);
+    look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
 }
 
 }  // namespace pelko

@@ -4,6 +4,8 @@
 // Escape closes it.
 #pragma once
 
+#include "window_look_widget.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -34,7 +36,11 @@ struct AwardTexts {
 };
 AwardTexts AwardTextsFor(const AwardInfo& info);
 
+// The award picture with header style 2 (450 x 570), or in a given look: undecorated
+// 450 wide with the header on top; decorated 600 x 390, transparent, for the backdrop.
 QImage DrawAward(const AwardInfo& info, const QString& smallFont);
+QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLook& look);
+LookRequest AwardLook(const QString& smallFont);
 
 class AwardWindow : public QDialog {
     Q_OBJECT
@@ -44,13 +50,16 @@ public:
                 QWidget* parent = nullptr);
     const QImage& Image1() const { return image_; }
     const AwardTexts& Texts() const { return texts_; }
+    const WindowLook& Look() const { return look_; }
     QPushButton* Button1 = nullptr;
+    IconAnimation* Icon = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    WindowLook look_;
     QImage image_;
     AwardTexts texts_;
     std::function<void(const QString&)> playSound_;

@@ -16,7 +16,6 @@
 namespace pelko {
 
 namespace {
-constexpr int kHeaderHeight = 64;
 constexpr int kPlayerColumn = 2;
 constexpr int kGridHeight = 360;
 constexpr std::array<int, 7> kWidths{45, 65, 210, 45, 55, 55, 80};
@@ -37,9 +36,32 @@ QColor HistoryTypeColour(const QString& type, const QColor& windowText) {
 
 int HistoryWindow::RememberedFile() { return rememberedFile; }
 
+LookRequest HistoryLook() {
+    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    LookRequest r;
+    r.Window = QStringLiteral("History");
+    r.Caption = TrQ("History of games");
+    r.CapWidth = 430;
+    r.Header1 = QStringLiteral("History") + code;
+    r.Ribbon = QStringLiteral("GLenta360x100");
+    r.Header3 = QStringLiteral("GFormHistory") + code;
+    r.Icon = QStringLiteral("GIcon48History");
+    return r;
+}
+
+int HistoryHeight(LookKind kind) {
+    switch (kind) {
+        case LookKind::Header1: return 475;
+        case LookKind::Header3: return 516;
+        default: return 490;
+    }
+}
+
 HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats& formats, bool decorated,
                              QWidget* parent)
-    : QDialog(parent), folder_(historyFolder), formats_(formats), decorated_(decorated) {
+    : QDialog(parent), folder_(historyFolder), formats_(formats),
+      look_(WindowLook::Resolve(HistoryLook())),
+      decorated_(look_.Decorated() || (!WindowLookSettings() && decorated)) {
     setObjectName("FHistory");
     setWindowTitle(TrQ("History of games"));
     if (decorated_) {
@@ -49,7 +71,7 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
         setPalette(pal);
     }
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, kHeaderHeight + 4, 10, 10);
+    root->setContentsMargins(10, (decorated_ ? 64 : look_.HeaderHeight()) + 4, 10, 10);
     auto* row = new QHBoxLayout;
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -89,6 +111,7 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     Button1 = new QPushButton(TrQ("Ok"), this);
     Button1->setObjectName("Button1");
     Button1->setMinimumHeight(34);
+    if (decorated_) Button1->setStyleSheet(DecoratedButtonStyle());
     root->addWidget(Button1);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(SG, &QTableWidget::currentCellChanged, this, [this] { Recolour(); });
@@ -112,7 +135,8 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0 && r < files_.size()) ShowFile(files_[r].Number);
     });
-    resize(SG->width() + ListBox1->width() + 30, 490);
+    setFixedSize(SG->width() + ListBox1->width() + 30, HistoryHeight(look_.Kind()));
+    if (look_.Decorated()) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
 }
 
 void HistoryWindow::ShowFile(int number) {
@@ -153,7 +177,10 @@ void HistoryWindow::Recolour() {
 
 void HistoryWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintHeaderStyle2(p, QRect((width() - 300) / 2, 4, 300, kHeaderHeight - 8), TrQ("History of games").toUpper());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    look_.PaintBackground(p, rect(), palette().color(QPalette::Window));
+    if (look_.Decorated()) look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+    else look_.PaintHeader(p, (width() - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 2);
 }
 
 }  // namespace pelko

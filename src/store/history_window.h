@@ -3,6 +3,7 @@
 #pragma once
 
 #include "history_file.h"
+#include "window_look_widget.h"
 
 #include <QColor>
 #include <QDialog>
@@ -21,11 +22,20 @@ HistoryColours HistoryGridColours(bool decorated);
 // The text colour of a row by its type text ("Local", "Net", "Account", "Tourney").
 QColor HistoryTypeColour(const QString& type, const QColor& windowText);
 
+// The look of the window and its client height (475, 490, 516; decorated 490).
+LookRequest HistoryLook();
+int HistoryHeight(LookKind kind);
+
 class HistoryWindow : public QDialog {
     Q_OBJECT
 public:
+    // The look comes from the installed settings and graphics source; without an
+    // installation `decorated` alone picks the decorated colours.
     HistoryWindow(const QString& historyFolder, const HistoryFormats& formats, bool decorated,
                   QWidget* parent = nullptr);
+
+    const WindowLook& Look() const { return look_; }
+    IconAnimation* Icon = nullptr;
 
     // Shows the entries of file `number` (checks it again first).
     void ShowFile(int number);
@@ -44,6 +54,7 @@ private:
 
     QString folder_;
     HistoryFormats formats_;
+    WindowLook look_;
     bool decorated_;
     QList<HistoryListItem> files_;
 };

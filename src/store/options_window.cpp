@@ -31,16 +31,30 @@ namespace pelko {
 namespace {
 constexpr int kClientWidth = 500;
 // Header height and window height of each look: style 1, 2, 3, decorated.
-struct Look {
+struct LookSize {
     int Header, Height;
 };
-Look LookOf(const TSettings& s) {
+LookSize LookOf(const TSettings& s) {
     if (s.DecoratedWindows) return {64, 400};
     switch (s.HeaderStyle) {
         case 1: return {48, 360};
         case 3: return {90, 410};
         default: return {64, 375};
     }
+}
+
+LookRequest OptionsLook(const TSettings& s) {
+    const QString code = QString::fromUtf8(LangCodes(s.Language).data(), int(LangCodes(s.Language).size()));
+    LookRequest r;
+    r.Window = QStringLiteral("Opt");
+    r.Caption = TrQ("Options");
+    r.CapWidth = 300;
+    r.Header1 = QStringLiteral("Options") + code;
+    r.Ribbon = QStringLiteral("GLenta280x090");
+    r.Header3 = QStringLiteral("GFormOpt") + code;
+    r.Icon = QStringLiteral("GIcon48Opt");
+    r.Font = s.FontNames[1];
+    return r;
 }
 
 QStringList Rows(const char* group) { return TrQList(LangTable(group)); }
@@ -113,9 +127,21 @@ QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent) 
     return new QPushButton(caption, parent);
 }
 
+GraphicsSource OptionsWindow::LookSource() const {
+    GraphicsSource source = WindowLookSource();
+    if (hooks_.GraphicsPicture) source.Png = hooks_.GraphicsPicture;
+    if (hooks_.Attention) source.Attention = hooks_.Attention;
+    return source;
+}
+
 void OptionsWindow::ApplyDesignNeed(int designList, int item) {
     const bool needs = designList == 2 ? item == 1 : AuxDesignNeedsGraphics(item);
-    if (!needs || (hooks_.GraphicsPresent && hooks_.GraphicsPresent())) return;
+    if (!needs) return;
+    // The designs of the package stand or fall with its options icon.
+    const GraphicsSource source = LookSource();
+    const bool present = hooks_.GraphicsPresent && hooks_.GraphicsPresent() &&
+                         (!source.Png || !source.Png(QStringLiteral("GIcon48Opt")).isNull());
+    if (present) return;
     ResetDesignWithoutGraphics(s_);
     {
         const QSignalBlocker b1(ComboBoxD1), b2(ComboBoxD2), b3(ComboBoxD3);
@@ -373,7 +399,13 @@ void OptionsWindow::showEvent(QShowEvent* event) {
 }
 
 void OptionsWindow::ApplyLook() {
-    const Look look = LookOf(s_);
+    look_ = WindowLook::Resolve(OptionsLook(s_), &s_, LookSource(), s_.Language);
+    if (ComboBoxD3 && ComboBoxD3->currentIndex() != AuxDesignItem(s_)) {
+        // A missing picture has turned the design back to style 2.
+        const QSignalBlocker block(ComboBoxD3);
+        ComboBoxD3->setCurrentIndex(AuxDesignItem(s_));
+    }
+    const LookSize look = LookOf(s_);
     setFixedSize(kClientWidth, look.Height);
     root_->setContentsMargins(8, look.Header + 2, 8, 8);
     QPalette pal = QApplication::palette(this);
@@ -387,34 +419,17 @@ void OptionsWindow::ApplyLook() {
     }
     setPalette(pal);
     ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
+    delete Icon;
+    Icon = look_.Decorated() ? new IconAnimation(this, QRect(14, 8, 48, 48)) : nullptr;
     update();
 }
 
 void OptionsWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const Look look = LookOf(s_);
-    const QString code = QString::fromUtf8(LangCodes(s_.Language).data(), static_cast<int>(LangCodes(s_.Language).size()));
-    auto picture = [this](const QString& name) {
-        return hooks_.GraphicsPicture ? hooks_.GraphicsPicture(name) : QImage();
-    };
-    if (s_.DecoratedWindows) {
-        const QImage title = picture(QStringLiteral("Options") + code);
-        if (!title.isNull()) p.drawImage(QPoint(10, 0), title);
-        else PaintHeaderStyle2(p, QRect(10, 4, 300, look.Header - 8), TrQ("Options").toUpper());
-        return;
-    }
-    if (s_.HeaderStyle == 1 || s_.HeaderStyle == 3) {
-        const QImage title = picture(s_.HeaderStyle == 1 ? QStringLiteral("Options") + code : QStringLiteral("GFormOpt") + code);
-        if (s_.HeaderStyle == 3) {
-            const QImage ribbon = BuiltinPicture(QStringLiteral("GLenta280x090"));
-            if (!ribbon.isNull()) p.drawImage(QPoint(10, 0), ribbon);
-        }
-        if (!title.isNull()) {
-            p.drawImage(QPoint(s_.HeaderStyle == 3 ? -10 : 10, s_.HeaderStyle == 3 ? -5 : 0), title);
-            return;
-        }
-    }
-    PaintHeaderStyle2(p, QRect(10, 4, 300, qMin(look.Header, 64) - 8), TrQ("Options").toUpper());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    look_.PaintBackground(p, rect(), palette().color(QPalette::Window));
+    if (look_.Decorated()) look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+    else look_.PaintHeader(p, 10, look_.HeaderHeight() > 64 ? 0 : 2);
 }
 
 }  // namespace pelko

@@ -7,6 +7,7 @@
 
 #include "lang_relabel.h"
 #include "settings.h"
+#include "window_look_widget.h"
 
 #include <QDialog>
 #include <QCursor>
@@ -52,7 +53,9 @@ struct OptionsHooks {
     std::function<void(const QString& soundName)> PlaySound;
     std::function<void(const QStringList& lines)> Attention;
     std::function<void()> OpenPassport;
-    // A picture of the interface graphics package (title pictures); null when missing.
+    // A picture of the interface graphics package (title pictures, icons); null when
+    // missing. Without it the installed graphics source (window_look_widget.h) serves,
+    // which also gives the decorated backdrop.
     std::function<QImage(const QString& name)> GraphicsPicture;
     // The program's owner-drawn button; a plain QPushButton when not given.
     std::function<QPushButton*(const QString& caption, QWidget* parent)> MakeButton;
@@ -71,6 +74,8 @@ public:
     ~OptionsWindow() override;
 
     void Relabel() override;
+    const WindowLook& Look() const { return look_; }
+    IconAnimation* Icon = nullptr;  // the decorated look's animated icon
     // Enables the download buttons whose files are missing, and the salute boxes.
     void RefreshDownloadButtons();
     // Rewrites the speed button caption (after the speed window closed).
@@ -152,6 +157,7 @@ private:
     void TabShown(int index);
     void Download(int kind);
     void ApplyLook();
+    GraphicsSource LookSource() const;
     void ApplyCursorAndButtons();
 
     TSettings& s_;
@@ -160,6 +166,7 @@ private:
     bool loading_ = false;
     bool firstShow_ = true;
     QVBoxLayout* root_ = nullptr;
+    WindowLook look_;
 };
 
 }  // namespace pelko

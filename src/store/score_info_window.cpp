@@ -11,8 +11,6 @@ namespace pelko {
 namespace {
 
 constexpr int kWidth = 420;
-constexpr int kHeight = 525;  // client height of header style 2
-constexpr int kHeaderHeight = 56;
 
 const char* const kCaptionKeys[7] = {"General number of game:", "Number of round in a current cycle:",
                                      "The initial score:",      "The current score:",
@@ -28,15 +26,42 @@ QFont Font(const QString& face, int pixels, bool bold = false) {
 
 }  // namespace
 
+LookRequest ScoreInfoLook(const QString& smallFont) {
+    LookRequest r;
+    r.Window = QStringLiteral("Count");
+    r.Caption = TrQ("INFO");
+    r.CapWidth = 300;
+    r.Header1 = QStringLiteral("CountInfo");
+    r.Ribbon = QStringLiteral("GLenta200x100");
+    r.Header3 = QStringLiteral("GFormCountL");
+    r.Icon = QStringLiteral("GIcon48COunt");
+    r.Font = smallFont;
+    return r;
+}
+
+int ScoreInfoHeight(LookKind kind) {
+    switch (kind) {
+        case LookKind::Header1: return 510;
+        case LookKind::Header3: return 560;
+        default: return 525;
+    }
+}
+
 ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
                                  AccountLamp lamp, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormCount"));
     setWindowTitle(TrQIn("Network", "Player") + QStringLiteral(":  ") + playerName.leftJustified(20, QLatin1Char(' ')));
-    setFixedSize(kWidth, kHeight);
+    look_ = WindowLook::Resolve(ScoreInfoLook(smallFont));
+    const bool decorated = look_.Decorated();
+    const int height = ScoreInfoHeight(look_.Kind());
+    // The labels start under the header; the decorated title takes the top 64 pixels.
+    const int headerHeight = decorated ? 64 : look_.HeaderHeight() - 8;
+    const int captionX = decorated ? 55 : 63;
+    setFixedSize(kWidth, height);
     setModal(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, decorated ? QColor(Qt::black) : QColor(192, 192, 192));
     setPalette(pal);
     setAutoFillBackground(true);
     scroll_ = ScrollPicture(315 + 60, 410);
@@ -48,39 +73,50 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     Label1 = new QLabel(TrQ("Information about game"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Font(smallFont, 20, true));
-    Label1->setStyleSheet(QStringLiteral("color: rgb(128,0,0)"));
+    Label1->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(128, 0, 0)).name()));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(30, kHeaderHeight + 18, kWidth - 60, 30);
+    Label1->setGeometry(30, headerHeight + 18, kWidth - 60, 30);
 
     const std::array<std::string, 7> values{count.Count_KonAll, count.Count_KonCur, count.Count_ScoBeg,
                                             count.Count_ScoCur, count.Count_ScoAll, count.Count_ReiBeg,
                                             count.Count_ReiCur};
     for (int i = 0; i < 7; ++i) {
-        const int y = kHeaderHeight + 58 + i * 46;
+        const int y = headerHeight + 58 + i * 46;
         Captions[i] = new QLabel(TrQ(kCaptionKeys[i]), this);
         Captions[i]->setObjectName(QStringLiteral("Label%1a").arg(i + 1));
         Captions[i]->setFont(Font(smallFont, 14));
         Captions[i]->setWordWrap(true);
-        Captions[i]->setGeometry(63, y, 132, 42);
+        Captions[i]->setGeometry(captionX, y, 200 - captionX - 4, 42);
+        if (decorated) Captions[i]->setStyleSheet(QStringLiteral("color: #ffff00"));
         Values[i] = new QLabel(QString::fromStdString(values[i]).trimmed(), this);
         Values[i]->setObjectName(QStringLiteral("Label%1b").arg(i + 1));
         Values[i]->setFont(Font(smallFont, 24, true));
-        Values[i]->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
+        Values[i]->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
         Values[i]->setGeometry(200, y, 150, 42);
     }
     Button1 = new QPushButton(TrQ("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(Font(smallFont, 18, true));
     Button1->setDefault(true);
-    Button1->setGeometry(kWidth / 2 - 60, kHeight - 42, 120, 32);
+    Button1->setGeometry(kWidth / 2 - 60, height - 42, 120, 32);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    if (decorated) {
+        Button1->setStyleSheet(DecoratedButtonStyle());
+        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+    }
 }
 
 void ScoreInfoWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
-    PaintHeaderStyle2(p, QRect(10, 6, kWidth - 20, kHeaderHeight - 10), QStringLiteral("INFO"));
-    p.drawImage(22, kHeaderHeight + 10, scroll_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+    if (look_.Decorated()) {
+        look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+    } else {
+        const int header = look_.HeaderHeight();
+        p.drawImage(22, header + 2, scroll_);
+        look_.PaintHeader(p, (kWidth - look_.HeaderWidth()) / 2 - 10, header > 64 ? 0 : 4);
+    }
     if (!account_.isNull()) {
         p.drawImage(QRect(kWidth - 58, 8, 40, 40), account_);
         if (!lamp_.isNull()) p.drawImage(kWidth - 34, 28, lamp_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "player.h"
+#include "window_look_widget.h"
 
 #include <QDialog>
 
@@ -17,11 +18,19 @@ namespace pelko {
 // The lamp over the account picture.
 enum class AccountLamp { NotLoggedIn, LoggedIn, RatingPlay };
 
+// The look of the window (header style 1, 2, 3 or decorated) and its client height.
+LookRequest ScoreInfoLook(const QString& smallFont);
+int ScoreInfoHeight(LookKind kind);
+
 class ScoreInfoWindow : public QDialog {
     Q_OBJECT
 public:
+    // The look comes from the installed settings and graphics source (window_look_widget.h).
     ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
                     AccountLamp lamp, QWidget* parent = nullptr);
+
+    const WindowLook& Look() const { return look_; }
+    IconAnimation* Icon = nullptr;            // the decorated look's animated icon
 
     QLabel* Label1 = nullptr;                 // "Information about game"
     std::array<QLabel*, 7> Captions{};        // Label1a .. Label7a
@@ -32,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    WindowLook look_;
     QImage scroll_;
     QImage account_;
     QImage lamp_;

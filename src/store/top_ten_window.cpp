@@ -27,17 +27,46 @@ QString Text(const QByteArray& bytes) {
 
 }  // namespace
 
+LookRequest TopTenLook(const QString& smallFont) {
+    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    LookRequest r;
+    r.Window = QStringLiteral("TopTen");
+    r.Caption = TrQ("Top Ten");
+    r.CapWidth = 300;
+    r.Header1 = QStringLiteral("TopTen") + code;
+    r.Ribbon = QStringLiteral("GLenta300x100");
+    r.Header3 = QStringLiteral("GFormTopTen") + code;
+    r.Icon = QStringLiteral("GIcon48WT");
+    r.Font = smallFont;
+    return r;
+}
+
 QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont) {
+    return DrawTopTen(clubPath, networkMode, background, smallFont,
+                      WindowLook::Resolve(TopTenLook(smallFont), nullptr, {}, 0));
+}
+
+QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont,
+                  const WindowLook& look) {
     QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 100, 40));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (!background.isNull()) p.drawImage(QRect(0, 0, kW, kH), background, QRect(0, 0, qMin(kW, background.width()), qMin(kH, background.height())));
-    p.drawImage(0, 40, ScrollPicture(kW, kH - 50));
-    PaintHeaderStyle2(p, QRect(60, 4, kW - 120, 40), TrQ("Top Ten"));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool decorated = look.Decorated();
+    // A tall ribbon pushes the list down.
+    const int shift = decorated ? 0 : qMax(0, look.HeaderHeight() - 70);
+    if (decorated) {
+        look.PaintBackground(p, QRect(0, 0, kW, kH + 50), Qt::black);
+    } else {
+        if (!background.isNull()) p.drawImage(QRect(0, 0, kW, kH), background, QRect(0, 0, qMin(kW, background.width()), qMin(kH, background.height())));
+        p.drawImage(0, 40, ScrollPicture(kW, kH - 50));
+        look.PaintHeader(p, (kW - look.HeaderWidth()) / 2, look.HeaderHeight() > 64 ? 0 : 2);
+    }
+    p.translate(0, shift);
 
-    p.setPen(QColor(128, 0, 0));
+    p.setPen(look.TextColour(QColor(128, 0, 0)));
     p.setFont(Font(smallFont, 17, true));
     const QString title = networkMode ? QStringLiteral("WINDOWS. NET GAMES") : QStringLiteral("WINDOWS. LOCAL GAMES WITH PC");
     p.drawText(QRect(0, 85 - 14, kW, 28), Qt::AlignHCenter | Qt::AlignVCenter, title);
@@ -50,7 +79,8 @@ QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& backg
     p.setFont(Font(smallFont, 17, true));
     for (int k = 1; k <= 10; ++k) {
         const int y = 150 + (k - 1) * 33;
-        p.setPen(k <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128));
+        if (decorated) p.setPen(k <= 3 ? QColor(255, 255, 0) : QColor(232, 200, 255));
+        else p.setPen(k <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128));
         const QRect row(0, y, kW, 30);
         p.drawText(QRect(70, y, 30, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1.").arg(k));
         if (!read) continue;
@@ -59,6 +89,7 @@ QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& backg
         p.drawText(QRect(280, y, 100, 30), Qt::AlignRight | Qt::AlignVCenter, Text(line.mid(20, 6)).trimmed());
         (void)row;
     }
+    p.end();
     return image;
 }
 
@@ -68,7 +99,8 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
     setObjectName(QStringLiteral("FormTopTen"));
     setWindowTitle(TrQ("Top Ten"));
     setModal(true);
-    image_ = DrawTopTen(clubPath, networkMode, background, smallFont);
+    look_ = WindowLook::Resolve(TopTenLook(smallFont));
+    image_ = DrawTopTen(clubPath, networkMode, background, smallFont, look_);
     setFixedSize(kW, kH + 50);
     Button1 = new QPushButton(TrQ("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -79,10 +111,21 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
     Button1->setDefault(true);
     Button1->setGeometry(kW / 2 - 60, kH + 9, 120, 32);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    if (look_.Decorated()) {
+        Button1->setStyleSheet(DecoratedButtonStyle());
+        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+    }
 }
 
 void TopTenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (look_.Decorated()) {
+        // The backdrop goes on below the picture, round the button.
+        look_.PaintBackground(p, rect(), Qt::black);
+        p.drawImage(0, 0, image_);
+        look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+        return;
+    }
     p.fillRect(rect(), QColor(192, 192, 192));
     p.drawImage(0, 0, image_);
 }

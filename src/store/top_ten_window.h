@@ -2,6 +2,8 @@
 // of 450 x 570 over the table background. "Ok" or Escape closes it.
 #pragma once
 
+#include "window_look_widget.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -18,16 +20,22 @@ public:
 
     // The picture as drawn (Image1).
     const QImage& Image1() const { return image_; }
+    const WindowLook& Look() const { return look_; }
     QPushButton* Button1 = nullptr;
+    IconAnimation* Icon = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    WindowLook look_;
     QImage image_;
 };
 
-// Draws the list onto a 450 x 570 picture.
+// Draws the list onto a 450 x 570 picture (header style 2 without `look`).
 QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont);
+QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont,
+                  const WindowLook& look);
+LookRequest TopTenLook(const QString& smallFont);
 
 }  // namespace pelko

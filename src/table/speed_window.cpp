@@ -41,25 +41,32 @@ QImage PlainSpeedPicture() {
     p.drawText(QRectF(-23, -36, 20, 18), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("A"));
     return image;
 }
-// The heading of header style 2: a gold ribbon with the word in yellow, shadowed.
-void PaintHeading(QPainter& p, const QRect& r, const QString& word, const QString& face) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(150, 20, 20));
-    g.setColorAt(0.5, QColor(205, 45, 35));
-    g.setColorAt(1, QColor(120, 10, 10));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(230, 190, 60), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 10, 10);
-    QFont f(face);
-    f.setBold(true);
-    f.setPixelSize(30);
-    p.setFont(f);
-    const QRect text = r.adjusted(0, 2, 0, 0);
-    p.setPen(QColor(128, 128, 0));
-    p.drawText(text.translated(1, 1), Qt::AlignCenter, word);
-    p.setPen(QColor(255, 255, 0));
-    p.drawText(text, Qt::AlignCenter, word);
+LookRequest SpeedLook(const TSettings& s) {
+    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    LookRequest r;
+    r.Window = QStringLiteral("Speed");
+    r.Caption = TrQ("Speed");
+    r.CapWidth = 300;
+    r.Header1 = QStringLiteral("Speed") + code;
+    r.Ribbon = QStringLiteral("GLenta280x090");
+    r.Header3 = QStringLiteral("GFormSpeed") + code;
+    r.Icon = QStringLiteral("GIcon48Speed");
+    r.Font = s.FontNames[1];
+    return r;
+}
+
+// A source serving the pictures the caller loaded itself.
+GraphicsSource PictureSource(const SpeedWindowPictures& pictures) {
+    GraphicsSource source;
+    source.Jpeg = [pictures](const QString& name) {
+        return name.compare(QLatin1String("GFormSpeed"), Qt::CaseInsensitive) == 0 ? pictures.Backdrop : QImage();
+    };
+    source.Png = [pictures](const QString& name) {
+        if (name.compare(QLatin1String("GIcon48Speed"), Qt::CaseInsensitive) == 0) return pictures.IconStrip;
+        if (name.startsWith(QLatin1String("GFormSpeed"), Qt::CaseInsensitive)) return pictures.Title;
+        return QImage();
+    };
+    return source;
 }
 }  // namespace
 
@@ -76,14 +83,25 @@ int SpeedTimerInterval(int speed) {
 
 int SpeedWindow::IconFrame() { return iconFrame; }
 
+SpeedWindow::SpeedWindow(TSettings& settings, QWidget* parent)
+    : SpeedWindow(settings, WindowLookSource(), parent) {}
+
 SpeedWindow::SpeedWindow(TSettings& settings, const SpeedWindowPictures& pictures, QWidget* parent)
-    : QDialog(parent), s_(settings), pictures_(pictures) {
+    : SpeedWindow(settings, PictureSource(pictures), parent) {}
+
+SpeedWindow::SpeedWindow(TSettings& settings, const GraphicsSource& source, QWidget* parent)
+    : QDialog(parent), s_(settings) {
+    look_ = WindowLook::Resolve(SpeedLook(s_), &s_, source, Language());
+    Build();
+}
+
+void SpeedWindow::Build() {
     setObjectName("FormSpeed");
     setWindowTitle(TrQ("Choice of speed"));
     setFixedSize(kWidth, kHeight);
-    decorated_ = s_.DecoratedWindows && !pictures_.Backdrop.isNull();
-    const QColor text = decorated_ ? QColor(255, 255, 0) : QColor(Qt::black);
-    if (decorated_) {
+    const bool decorated = look_.Decorated();
+    const QColor text = decorated ? QColor(255, 255, 0) : QColor(Qt::black);
+    if (decorated) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, Qt::black);
         setPalette(pal);
@@ -126,8 +144,8 @@ SpeedWindow::SpeedWindow(TSettings& settings, const SpeedWindowPictures& picture
     Button1->setObjectName("Button1");
     Button1->setGeometry(10, 225, 320, 45);
     Button1->SetHeightSB(THeightSB::D45);
-    Button1->SetColorSB(decorated_ ? TColorSB::DCards : TColorSB::DRed);
-    Button1->SetFontColor(decorated_ ? QColor(255, 255, 0) : QColor(Qt::white));
+    Button1->SetColorSB(decorated ? TColorSB::DCards : TColorSB::DRed);
+    Button1->SetFontColor(decorated ? QColor(255, 255, 0) : QColor(Qt::white));
     Button1->SetColorMouse(QColor(255, 255, 0));
     QFont buttonFont(s_.FontNames[0]);
     buttonFont.setPixelSize(qMax(8, 20 * s_.FontScales[0] / 100));
@@ -144,7 +162,7 @@ SpeedWindow::SpeedWindow(TSettings& settings, const SpeedWindowPictures& picture
 
 void SpeedWindow::Tick() {
     iconFrame = iconFrame >= 10 ? 1 : iconFrame + 1;
-    if (decorated_) update(QRect(55, 138, 48, 48));
+    if (look_.Decorated()) update(QRect(55, 138, 48, 48));
     else update(QRect(25, 90, 128, 128));
     Timer48.start(SpeedTimerInterval(s_.FlightSpeed));
 }
@@ -152,15 +170,13 @@ void SpeedWindow::Tick() {
 void SpeedWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (decorated_) {
-        p.drawImage(0, 0, pictures_.Backdrop);
-        if (!pictures_.Title.isNull()) p.drawImage(0, 0, pictures_.Title);
-        if (!pictures_.IconStrip.isNull())
-            p.drawImage(QPoint(55, 138), pictures_.IconStrip, QRect(48 * (iconFrame - 1), 0, 48, 48));
+    if (look_.Decorated()) {
+        look_.PaintBackground(p, rect(), Qt::black);
+        look_.PaintIcon(p, QPoint(55, 138), iconFrame);
         return;
     }
-    PaintHeading(p, QRect(20, 5, 300, 48), TrQ("Speed").toUpper(), s_.FontNames[1]);
     p.fillRect(5, 55, 330, 6, QColor(200, 0, 0));
+    look_.PaintHeader(p, 20, 5);
     // The plain picture bobs with the icon frame, so the chosen pace shows.
     const double phase = (iconFrame - 1) / 10.0 * 2 * 3.14159265;
     p.drawImage(QPointF(25 + 6 * std::sin(phase), 90), speedPicture_);
@@ -168,6 +184,11 @@ void SpeedWindow::paintEvent(QPaintEvent*) {
 
 void ShowSpeedWindow(TSettings& settings, const SpeedWindowPictures& pictures, QWidget* parent) {
     SpeedWindow window(settings, pictures, parent);
+    window.exec();
+}
+
+void ShowSpeedWindow(TSettings& settings, QWidget* parent) {
+    SpeedWindow window(settings, parent);
     window.exec();
 }
 

@@ -2,6 +2,8 @@
 // nothing on this game's table; the window shows it by the pace of its icon.
 #pragma once
 
+#include "window_look_widget.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
@@ -29,9 +31,14 @@ struct SpeedWindowPictures {
 class SpeedWindow : public QDialog {
     Q_OBJECT
 public:
+    // The pictures come from the installed graphics source (window_look_widget.h).
+    explicit SpeedWindow(TSettings& settings, QWidget* parent = nullptr);
+    // The decorated pictures given by the caller (no header pictures for styles 1 and 3).
     SpeedWindow(TSettings& settings, const SpeedWindowPictures& pictures, QWidget* parent = nullptr);
+    SpeedWindow(TSettings& settings, const GraphicsSource& source, QWidget* parent = nullptr);
 
-    bool Decorated() const { return decorated_; }
+    bool Decorated() const { return look_.Decorated(); }
+    const WindowLook& Look() const { return look_; }
     // The icon frame counter 1..10, kept from one opening to the next.
     static int IconFrame();
 
@@ -46,14 +53,15 @@ protected:
 
 private:
     void Tick();
+    void Build();
 
     TSettings& s_;
-    SpeedWindowPictures pictures_;
-    bool decorated_ = false;
+    WindowLook look_;
     QImage speedPicture_;
 };
 
 // Opens the speed window modally; the caller rewrites its speed button afterwards.
 void ShowSpeedWindow(TSettings& settings, const SpeedWindowPictures& pictures, QWidget* parent);
+void ShowSpeedWindow(TSettings& settings, QWidget* parent);
 
 }  // namespace pelko

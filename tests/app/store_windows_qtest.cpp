@@ -1,16 +1,33 @@
 // The award and top-ten windows as the player sees them: the texts and sound for
 // each kind of result, Escape and Enter, and the top ten read from a real club file.
+// Then the four window looks of every store window and the about window, with a
+// real KavCGraph1.dll in a temporary family folder, and without one.
+#include "about_window.h"
 #include "award_window.h"
+#include "options_glue.h"
+#include "options_window.h"
+#include "speed_window.h"
 #include "club_members.h"
+#include "graphics_source.h"
+#include "history_file.h"
+#include "history_window.h"
+#include "lang.h"
+#include "package_writer.h"
+#include "program_folders.h"
 #include "score_info_window.h"
+#include "settings.h"
 #include "top_ten_window.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace pelko;
 
@@ -23,7 +40,201 @@ private slots:
     void awardClosesWithEscapeAndPlaysOnce();
     void topTenShowsTheBestCycles();
     void scoreInfoShowsTheFigures();
+    void looksGiveTheirHeights_data();
+    void looksGiveTheirHeights();
+    void decoratedLookDrawsYellowOnTheBackdrop_data();
+    void decoratedLookDrawsYellowOnTheBackdrop();
+    void iconStepsOnItsTimer();
+    void missingPackageFallsBackToStyle2Once_data();
+    void missingPackageFallsBackToStyle2Once();
+    void cleanup();
+    void shots();
+
+private:
+    // A family folder with a program folder inside; with `package`, a small
+    // KavCGraph1.dll in the family folder holding every picture these windows ask for.
+    void MakeFamily(bool package);
+    std::unique_ptr<QWidget> Open(const QString& window);
+
+    QTemporaryDir family_;
+    TSettings settings_;
+    QStringList attention_;
 };
+
+namespace {
+
+const QColor kBackdrop(40, 0, 60);
+// Frame k of the icon strips is drawn in colour k.
+QColor FrameColour(int k) { return QColor::fromHsv((k - 1) * 36, 255, 255); }
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 95);
+    return bytes;
+}
+
+QImage Filled(int w, int h, const QColor& colour) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+bool HasColour(const QImage& image, const QRect& area, const QColor& colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+}  // namespace
+
+void StoreWindowsTest::MakeFamily(bool package) {
+    QVERIFY(family_.isValid());
+    QDir(family_.path()).mkpath(QStringLiteral("Pelko"));
+    SetProgramFolder(family_.path() + QStringLiteral("/Pelko"));
+    QFile::remove(family_.path() + QStringLiteral("/KavCGraph1.dll"));
+    SetLanguage(kEnglish);
+    settings_ = TSettings();
+    attention_.clear();
+    InstallWindowLooks(&settings_, PackageGraphicsSource([this](const QStringList& lines) { attention_ << lines; }));
+    if (!package) return;
+    QList<PackageEntry> entries;
+    QImage strip(480, 48, QImage::Format_ARGB32);
+    for (int k = 1; k <= 10; ++k)
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) strip.setPixelColor(48 * (k - 1) + x, y, FrameColour(k));
+    for (const char* w : {"Count", "History", "About", "EndG", "TopTen"}) {
+        const QString name = QString::fromLatin1(w);
+        entries << PackageEntry{"JPEG", "GForm" + name, Encoded(Filled(64, 64, kBackdrop), "JPEG")};
+        entries << PackageEntry{"RCDATA", "GForm" + name + "Eng", Encoded(Filled(120, 40, QColor(200, 160, 40)), "PNG")};
+    }
+    for (const char* icon : {"GIcon48COunt", "GIcon48History", "GIcon48About", "GIcon48EndG", "GIcon48WT"})
+        entries << PackageEntry{"RCDATA", QString::fromLatin1(icon), Encoded(strip, "PNG")};
+    for (const char* header : {"CountInfo", "HistoryEng", "AboutEng", "EndGameEng", "TopTenEng", "GFormCountL"})
+        entries << PackageEntry{"RCDATA", QString::fromLatin1(header), Encoded(Filled(200, 40, QColor(90, 90, 100)), "PNG")};
+    QString error;
+    QVERIFY2(WritePackage(family_.path() + QStringLiteral("/KavCGraph1.dll"), entries, &error), qPrintable(error));
+}
+
+std::unique_ptr<QWidget> StoreWindowsTest::Open(const QString& window) {
+    const QString font = QStringLiteral("Comic Sans MS");
+    if (window == QLatin1String("count")) {
+        const TCount count{" 12", " 12", "   100", "   -30", "    70", "  1,50", "  1,20"};
+        return std::make_unique<ScoreInfoWindow>(count, QStringLiteral("Tester"), font, AccountLamp::NotLoggedIn);
+    }
+    if (window == QLatin1String("history"))
+        return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), HistoryFormats{}, false);
+    if (window == QLatin1String("about")) return std::make_unique<AboutWindow>();
+    if (window == QLatin1String("award")) {
+        AwardInfo info;
+        info.AwardPlace = 3;
+        info.AwardScore = 420;
+        return std::make_unique<AwardWindow>(info, font, nullptr);
+    }
+    return std::make_unique<TopTenWindow>(family_.path() + QStringLiteral("/Pelko/Pelko.clb"), false, QImage(), font);
+}
+
+void StoreWindowsTest::cleanup() { InstallWindowLooks(nullptr, {}); }
+
+void StoreWindowsTest::looksGiveTheirHeights_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("decorated");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("height");
+    const struct {
+        const char* Window;
+        int Heights[4];  // style 1, 2, 3, decorated
+    } windows[] = {{"count", {510, 525, 560, 525}},
+                   {"history", {475, 490, 516, 490}},
+                   {"about", {238, 254, 280, 260}},
+                   {"award", {604, 620, 676, 440}},
+                   {"topten", {620, 620, 620, 620}}};
+    for (const auto& w : windows) {
+        for (int style = 1; style <= 3; ++style)
+            QTest::addRow("%s style %d", w.Window, style) << w.Window << false << style << w.Heights[style - 1];
+        QTest::addRow("%s decorated", w.Window) << w.Window << true << 2 << w.Heights[3];
+    }
+}
+
+void StoreWindowsTest::looksGiveTheirHeights() {
+    QFETCH(QString, window);
+    QFETCH(bool, decorated);
+    QFETCH(int, style);
+    MakeFamily(true);
+    settings_.DecoratedWindows = decorated;
+    settings_.HeaderStyle = uint8_t(style);
+    const auto w = Open(window);
+    QTEST(w->height(), "height");
+    QVERIFY(attention_.isEmpty());
+    QCOMPARE(settings_.DecoratedWindows, decorated);  // nothing fell back
+    QCOMPARE(int(settings_.HeaderStyle), style);
+}
+
+void StoreWindowsTest::decoratedLookDrawsYellowOnTheBackdrop_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("text");  // where some yellow text must be
+    QTest::newRow("count") << "count" << QRect(30, 82, 360, 30);
+    QTest::newRow("about") << "about" << QRect(0, 68, 360, 38);
+    QTest::newRow("award") << "award" << QRect(0, 70, 400, 50);
+    QTest::newRow("topten") << "topten" << QRect(0, 71, 450, 28);
+}
+
+void StoreWindowsTest::decoratedLookDrawsYellowOnTheBackdrop() {
+    QFETCH(QString, window);
+    QFETCH(QRect, text);
+    MakeFamily(true);
+    settings_.DecoratedWindows = true;
+    const auto w = Open(window);
+    w->show();
+    const QImage shot = w->grab().toImage();
+    QVERIFY(HasColour(shot, text, QColor(255, 255, 0)));
+    // The backdrop (stretched from the package's JPEG) shows in a free corner.
+    const QColor corner = shot.pixelColor(w->width() - 3, w->height() / 2);
+    QVERIFY2(qAbs(corner.red() - kBackdrop.red()) <= 3 && qAbs(corner.blue() - kBackdrop.blue()) <= 3,
+             qPrintable(corner.name()));
+    // The title picture sits centred at the top.
+    QCOMPARE(shot.pixelColor(w->width() / 2, 20), QColor(200, 160, 40));
+    QVERIFY(attention_.isEmpty());
+}
+
+void StoreWindowsTest::iconStepsOnItsTimer() {
+    MakeFamily(true);
+    settings_.DecoratedWindows = true;
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::LoggedIn);
+    QVERIFY(w.Icon);
+    w.show();
+    const int first = w.Icon->Frame();
+    QTRY_VERIFY(w.Icon->Frame() != first);
+    w.Icon->Timer48.stop();
+    const QImage shot = w.grab().toImage();
+    QCOMPARE(shot.pixelColor(14 + 24, 8 + 24).rgb(), FrameColour(w.Icon->Frame()).rgb());
+}
+
+void StoreWindowsTest::missingPackageFallsBackToStyle2Once_data() {
+    QTest::addColumn<bool>("decorated");
+    QTest::addColumn<int>("style");
+    QTest::newRow("decorated") << true << 2;
+    QTest::newRow("style 1") << false << 1;
+    QTest::newRow("style 3") << false << 3;
+}
+
+void StoreWindowsTest::missingPackageFallsBackToStyle2Once() {
+    QFETCH(bool, decorated);
+    QFETCH(int, style);
+    MakeFamily(false);
+    settings_.DecoratedWindows = decorated;
+    settings_.HeaderStyle = uint8_t(style);
+    const auto count = Open(QStringLiteral("count"));
+    QVERIFY(!settings_.DecoratedWindows);
+    QCOMPARE(int(settings_.HeaderStyle), 2);
+    QCOMPARE(count->height(), 525);
+    // Later windows take style 2 without asking again.
+    const auto about = Open(QStringLiteral("about"));
+    QCOMPARE(about->height(), 254);
+    QCOMPARE(attention_, QStringList{QStringLiteral("Can`t find the file KavCGraph1.dll")});
+}
 
 void StoreWindowsTest::awardTexts_data() {
     QTest::addColumn<int>("place");
@@ -110,6 +321,39 @@ void StoreWindowsTest::scoreInfoShowsTheFigures() {
     QCOMPARE(w.Captions[2]->text(), QStringLiteral("The initial score:"));
     QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Return); });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
+}
+
+
+// With PELKO_SHOT_DIR and PELKO_GRAPHICS_PACKAGE (a built KavCGraph1.dll) set, every
+// window is saved in every look for a person to look at; otherwise nothing happens.
+void StoreWindowsTest::shots() {
+    const QString dir = qEnvironmentVariable("PELKO_SHOT_DIR");
+    const QString package = qEnvironmentVariable("PELKO_GRAPHICS_PACKAGE");
+    if (dir.isEmpty() || package.isEmpty()) QSKIP("no PELKO_SHOT_DIR / PELKO_GRAPHICS_PACKAGE");
+    MakeFamily(false);
+    QVERIFY(QFile::copy(package, family_.path() + "/KavCGraph1.dll"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("PELKO_SOURCE_DIR") + "/data/Pelko.clb", family_.path() + "/Pelko/Pelko.clb"));
+    for (int language : {0, 1}) {
+        for (int look = 0; look < 4; ++look) {  // 0 decorated, 1..3 header styles
+            SetLanguage(language);
+            const QString suffix = QStringLiteral("_%1_%2").arg(look == 0 ? QStringLiteral("decorated") : QStringLiteral("style%1").arg(look),
+                                                                 language ? QStringLiteral("rus") : QStringLiteral("eng"));
+            for (const char* name : {"count", "history", "about", "award", "topten", "options", "speed"}) {
+                settings_.DecoratedWindows = look == 0;
+                settings_.HeaderStyle = uint8_t(look == 0 ? 2 : look);
+                settings_.Language = uint8_t(language);
+                std::unique_ptr<QWidget> w;
+                const QString window = QString::fromLatin1(name);
+                if (window == QLatin1String("options")) w = std::make_unique<OptionsWindow>(settings_, MakeOptionsHooks(nullptr, true));
+                else if (window == QLatin1String("speed")) w = std::make_unique<SpeedWindow>(settings_);
+                else w = Open(window);
+                w->show();
+                QTest::qWait(60);
+                w->grab().save(dir + "/" + window + suffix + ".png");
+            }
+        }
+    }
+    QVERIFY(attention_.isEmpty());
 }
 
 QTEST_MAIN(StoreWindowsTest)
