@@ -93,6 +93,17 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     SG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const HistoryColours colours = HistoryGridColours(decorated_);
+    QFont headerFont = SG->horizontalHeader()->font();
+    headerFont.setPixelSize(10);  // "Результат" and its like fit the 55-pixel columns
+    SG->horizontalHeader()->setFont(headerFont);
+    if (decorated_) {
+        // Below the last row the grid and the file list stay dark, so the backdrop's mood holds.
+        SG->setStyleSheet(SG->styleSheet() + QStringLiteral(" QTableView { background: #2a0a40; gridline-color: #7a4aa0; }"));
+        ListBox1->setStyleSheet(QStringLiteral(
+            "QListWidget { background: #1e0630; color: #ffff00; border: 1px solid #c89630; }"
+            " QListWidget::item:selected { background: #8800e2; color: #ffff00; }"
+            " QListWidget:disabled { color: #c8a0e0; }"));
+    }
     SG->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: %2; border: 1px solid #b0b0c8; padding: 2px; }")
             .arg(colours.HeaderBack.name(), colours.HeaderText.isValid() ? colours.HeaderText.name() : QStringLiteral("black")));

@@ -272,8 +272,15 @@ void WindowLook::PaintHeader(QPainter& p, int left, int top) const {
         case LookKind::Header3: {
             p.drawImage(left, top, ribbon_);
             if (header3_.isNull()) break;
-            p.drawImage(left + (ribbon_.width() - header3_.width()) / 2, top + (ribbon_.height() - header3_.height()) / 2,
-                        header3_);
+            // A title wider than the ribbon is narrowed to it (the word keeps its shape).
+            QSize size = header3_.size();
+            if (size.width() > ribbon_.width()) size = size.scaled(ribbon_.width(), size.height(), Qt::KeepAspectRatio);
+            const QRect place(left + (ribbon_.width() - size.width()) / 2, top + (ribbon_.height() - size.height()) / 2,
+                              size.width(), size.height());
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(place, header3_);
+            p.restore();
             return;
         }
         case LookKind::Header2: break;

@@ -55,8 +55,10 @@ LookRequest SpeedLook(const TSettings& s) {
     return r;
 }
 
-// A source serving the pictures the caller loaded itself.
-GraphicsSource PictureSource(const SpeedWindowPictures& pictures) {
+// A source serving the decorated pictures the caller loaded itself; the header
+// pictures of styles 1 and 3 come from the installed source, if any.
+GraphicsSource PictureSource(const SpeedWindowPictures& pictures, bool decorated) {
+    if (!decorated) return WindowLookSource();
     GraphicsSource source;
     source.Jpeg = [pictures](const QString& name) {
         return name.compare(QLatin1String("GFormSpeed"), Qt::CaseInsensitive) == 0 ? pictures.Backdrop : QImage();
@@ -87,7 +89,7 @@ SpeedWindow::SpeedWindow(TSettings& settings, QWidget* parent)
     : SpeedWindow(settings, WindowLookSource(), parent) {}
 
 SpeedWindow::SpeedWindow(TSettings& settings, const SpeedWindowPictures& pictures, QWidget* parent)
-    : SpeedWindow(settings, PictureSource(pictures), parent) {}
+    : SpeedWindow(settings, PictureSource(pictures, settings.DecoratedWindows), parent) {}
 
 SpeedWindow::SpeedWindow(TSettings& settings, const GraphicsSource& source, QWidget* parent)
     : QDialog(parent), s_(settings) {

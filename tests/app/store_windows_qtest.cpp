@@ -125,7 +125,7 @@ std::unique_ptr<QWidget> StoreWindowsTest::Open(const QString& window) {
         return std::make_unique<ScoreInfoWindow>(count, QStringLiteral("Tester"), font, AccountLamp::NotLoggedIn);
     }
     if (window == QLatin1String("history"))
-        return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), HistoryFormats{}, false);
+        return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), SystemHistoryFormats(), false);
     if (window == QLatin1String("about")) return std::make_unique<AboutWindow>();
     if (window == QLatin1String("award")) {
         AwardInfo info;
@@ -333,6 +333,18 @@ void StoreWindowsTest::shots() {
     MakeFamily(false);
     QVERIFY(QFile::copy(package, family_.path() + "/KavCGraph1.dll"));
     QVERIFY(QFile::copy(qEnvironmentVariable("PELKO_SOURCE_DIR") + "/data/Pelko.clb", family_.path() + "/Pelko/Pelko.clb"));
+    const struct {
+        const char* Name;
+        int Kind, Result;
+    } games[] = {{"Old Fedya", 0, 120}, {"Aunt Klava/Old Fedya", 3, -40}, {"Captain Blood", 1, 75}, {"Lucky Nina", 2, 10}};
+    for (const auto& g : games) {
+        HisStr e;
+        e.HName = QString::fromLatin1(g.Name);
+        e.HRes = g.Result;
+        e.HRei = 1.25;
+        e.Ac = uint8_t(g.Kind);
+        AppendHistoryEntry(family_.path() + "/Pelko/History", e, SystemHistoryFormats());
+    }
     for (int language : {0, 1}) {
         for (int look = 0; look < 4; ++look) {  // 0 decorated, 1..3 header styles
             SetLanguage(language);
