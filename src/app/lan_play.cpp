@@ -66,6 +66,8 @@ void LanPlay::Attach(Engine& engine) {
 }
 
 void LanPlay::Started(Engine& engine) {
+    // The table has its places now: the memo gets its frame even before a line comes.
+    table_.SetChatVisible(true);
     if (engine.Network().Role >= 2 && session_.FirstDealPending())
         ShowWaitingNotice(SeatOfRole(1, engine.Network().Role));
     session_.DeliverHeld();
@@ -100,7 +102,7 @@ void LanPlay::ShowWaitingNotice(int seat) {
     QPainter p(&w->Surface);
     p.setRenderHint(QPainter::Antialiasing);
     const QString text = TrQ("Expectation of the server...");
-    QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), qMax(12, int(w->Surface.height() / 6)), true);
+    QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), qMax(14, int(w->Surface.height() / 4)), true);
     // The notice fits the hand area at every window size.
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > w->Surface.width() - 8)
         font.setPixelSize(font.pixelSize() - 1);

@@ -56,6 +56,12 @@ LanSectionWidget::LanSectionWidget(QWidget* parent) : QWidget(parent) {
     Label4->setStyleSheet(QStringLiteral("color: red"));
     errorLine_ = Label4;
 
+    // A disabled caption (the address in server mode) stays readable on the grey window.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(112, 112, 112));
+    setPalette(pal);
+
     auto* grid = new QGridLayout;
     grid->addWidget(Label5, 0, 0);
     grid->addWidget(Edit4, 0, 1);
@@ -71,6 +77,10 @@ LanSectionWidget::LanSectionWidget(QWidget* parent) : QWidget(parent) {
         EditIP[i] = new QLineEdit(this);
         EditIP[i]->setObjectName(QStringLiteral("EditIP%1").arg(i + 1));
         EditIP[i]->setReadOnly(true);
+        // The boxes keep their room while hidden, so the window does not move when they show.
+        QSizePolicy policy = EditIP[i]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        EditIP[i]->setSizePolicy(policy);
         EditIP[i]->hide();
         addresses->addWidget(EditIP[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
     }
