@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 namespace pelko {
 
@@ -81,6 +82,16 @@ void LanPlay::Close() {
     noticeSeat_ = 0;
     chat_->SetEnabled(false);
     table_.SetChatVisible(false);
+}
+
+void LanPlay::NewDeal() {
+    if (!engine_) return;
+    // The table forgets the chat lines with everything else of the last deal; the
+    // memo's frame is drawn again once the new deal is laid out.
+    table_.ClearTable();
+    QTimer::singleShot(0, window_, [this] {
+        if (engine_) table_.SetChatVisible(true);
+    });
 }
 
 void LanPlay::DealArrived() {

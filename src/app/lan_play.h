@@ -45,6 +45,8 @@ public:
     // the server's seat; anything the server sent before the engine existed is
     // handed over now.
     void Started(Engine& engine);
+    // Every new deal of a network game starts with an empty chat memo.
+    void NewDeal();
     // The players leave the table (after a game, "Exit to menu", closing the
     // window, or another machine left): sockets closed, chat strip hidden.
     void Close();
