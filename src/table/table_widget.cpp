@@ -105,6 +105,8 @@ void TableWidget::LayoutTable() {
         buttons[i]->setGeometry(layout_.ActionButton[i]);
         buttons[i]->SetColorSB(graphicsDesign_ ? TColorSB::DCards : TColorSB::DRed);
         buttons[i]->SetFontColor(graphicsDesign_ ? designTextColour_ : QColor(Qt::white));
+        // A button that cannot be pressed now shows it: its caption turns silver.
+        buttons[i]->SetGrayDis(true);
     }
     Edit1->setGeometry(layout_.NameField);
     BitBtn1->setGeometry(layout_.SendButton);
