@@ -97,10 +97,7 @@ OptionsWindow::OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* p
     PageControl1->tabBar()->setFont(tabFont);
     PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     // Nine tabs fit the 500-pixel window only with narrow padding.
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid); border-bottom: none;"
-        " border-top-left-radius: 4px; border-top-right-radius: 4px; background: palette(button); color: palette(button-text); }"
-        "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
+    StyleTabs();
     root->addWidget(PageControl1, 1);
 
     Button1 = MakeButton(QString(), this);
@@ -125,6 +122,24 @@ OptionsWindow::~OptionsWindow() { SetLastOptionsTab(PageControl1->currentIndex()
 QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent) {
     if (hooks_.MakeButton) return hooks_.MakeButton(caption, parent);
     return new QPushButton(caption, parent);
+}
+
+void OptionsWindow::StyleTabs() {
+    if (!PageControl1) return;
+    // Nine tabs fit the 500-pixel window only with narrow padding; the decorated look
+    // gives them violet with yellow words and a gold edge.
+    const QString shape = QStringLiteral(
+        "QTabBar::tab { padding: 4px 5px; margin-right: 1px; border-bottom: none;"
+        " border-top-left-radius: 4px; border-top-right-radius: 4px; ");
+    if (look_.Decorated())
+        PageControl1->tabBar()->setStyleSheet(
+            shape + QStringLiteral("border: 1px solid #c89630; background: #3c0a5a; color: #ffff00; }"
+                                   "QTabBar::tab:selected { background: #7a22b0; font-weight: bold; }"
+                                   "QTabBar::tab:hover { color: #ffffff; }"));
+    else
+        PageControl1->tabBar()->setStyleSheet(
+            shape + QStringLiteral("border: 1px solid palette(mid); background: palette(button); color: palette(button-text); }"
+                                   "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
 }
 
 GraphicsSource OptionsWindow::LookSource() const {
@@ -421,6 +436,7 @@ void OptionsWindow::ApplyLook() {
     ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
     delete Icon;
     Icon = look_.Decorated() ? new IconAnimation(this, QRect(14, 8, 48, 48)) : nullptr;
+    StyleTabs();
     update();
 }
 
