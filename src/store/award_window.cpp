@@ -1,6 +1,7 @@
 #include "award_window.h"
 
 #include "lang.h"
+#include "settings.h"
 #include "window_look_widget.h"
 
 #include <QPainter>
@@ -171,7 +172,7 @@ QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLo
     } else if (t.Medal) {
         // The place alone, large, on the right-hand panel.
         const QImage number = BuiltinPicture(QStringLiteral("GPlace%1").arg(info.AwardPlace, 2, 10, QLatin1Char('0')));
-        const QRect panel(420, 90, 160, 160);
+        const QRect panel(420, 140, 160, 160);
         QRadialGradient glow(panel.center(), 80);
         glow.setColorAt(0, QColor(255, 220, 120, 90));
         glow.setColorAt(1, QColor(255, 220, 120, 0));
@@ -214,6 +215,15 @@ AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
     if (look_.Decorated()) {
         Button1->setStyleSheet(DecoratedButtonStyle());
         Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+        // The club animation of the kind of play, top right.
+        const QString name = info.Play == AwardPlay::OnlineRating ? QStringLiteral("GifB")
+                             : info.Play == AwardPlay::Network    ? QStringLiteral("GifG")
+                                                                  : QStringLiteral("GifF");
+        AnimationFrames frames = look_.Animation(name);
+        const TSettings* settings = WindowLookSettings();
+        if (!frames.Frames.isEmpty())
+            Animation = new AnimationPlayer(std::move(frames), QRect(527, 42, 60, 75), !settings || settings->GifAnimation,
+                                            0, this);
     }
 }
 

@@ -53,6 +53,7 @@ public:
     const WindowLook& Look() const { return look_; }
     QPushButton* Button1 = nullptr;
     IconAnimation* Icon = nullptr;
+    AnimationPlayer* Animation = nullptr;  // RxGIFAn2 of the decorated look
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "score_info_window.h"
 
 #include "lang.h"
+#include "settings.h"
 #include "window_look_widget.h"
 
 #include <QLabel>
@@ -103,6 +104,18 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     if (decorated) {
         Button1->setStyleSheet(DecoratedButtonStyle());
         Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+        // The two club animations of the kind of play, beside the button.
+        const TSettings* settings = WindowLookSettings();
+        const bool running = !settings || settings->GifAnimation;
+        const bool rating = lamp == AccountLamp::RatingPlay;
+        for (int side = 0; side < 2; ++side) {
+            const QString name = rating ? (side ? QStringLiteral("GifB") : QStringLiteral("GifA"))
+                                        : (side ? QStringLiteral("GifF") : QStringLiteral("GifC"));
+            AnimationFrames frames = look_.Animation(name);
+            if (frames.Frames.isEmpty()) continue;
+            Animations << new AnimationPlayer(std::move(frames), QRect(side ? kWidth - 86 : 26, height - 84, 60, 75),
+                                              running, 0, this);
+        }
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
     const WindowLook& Look() const { return look_; }
     IconAnimation* Icon = nullptr;            // the decorated look's animated icon
+    QList<AnimationPlayer*> Animations;       // the decorated look's club animations
 
     QLabel* Label1 = nullptr;                 // "Information about game"
     std::array<QLabel*, 7> Captions{};        // Label1a .. Label7a

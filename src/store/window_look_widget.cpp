@@ -195,6 +195,7 @@ WindowLook WindowLook::Resolve(const LookRequest& request, TSettings* settings, 
                                int language) {
     WindowLook look;
     look.request_ = request;
+    look.gif_ = source.Gif;
     if (!settings) return look;
     // A picture counts as missing only when the source has a loader for it: a caller
     // without loaders has checked the package itself and gets the drawn stand-ins.
@@ -226,6 +227,7 @@ WindowLook WindowLook::Resolve(const LookRequest& request, TSettings* settings, 
         settings->HeaderStyle = 2;
         look = WindowLook();
         look.request_ = request;
+        look.gif_ = source.Gif;
         if (source.Attention) source.Attention({MissingGraphicsText()});
     }
     return look;
@@ -321,6 +323,38 @@ void WindowLook::PaintIcon(QPainter& p, const QPoint& at, int frame) const {
     if (!Decorated() || icons_.isNull()) return;
     const int k = qBound(1, frame, 10);
     p.drawImage(at, icons_, QRect(48 * (k - 1), 0, 48, 48));
+}
+
+AnimationFrames WindowLook::Animation(const QString& name) const {
+    return gif_ ? gif_(name) : AnimationFrames();
+}
+
+AnimationPlayer::AnimationPlayer(AnimationFrames animation, const QRect& place, bool running, int stillFrame,
+                                 QWidget* parent)
+    : QWidget(parent), animation_(std::move(animation)) {
+    setGeometry(place);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &AnimationPlayer::Step);
+    if (animation_.Frames.isEmpty()) return;
+    frame_ = qBound(0, stillFrame, FrameCount() - 1);
+    if (running && FrameCount() > 1) {
+        frame_ = 0;
+        timer_.start(qMax(20, animation_.DelaysMs.value(0, 100)));
+    }
+}
+
+void AnimationPlayer::Step() {
+    frame_ = (frame_ + 1) % FrameCount();
+    update();
+    timer_.start(qMax(20, animation_.DelaysMs.value(frame_, 100)));
+}
+
+void AnimationPlayer::paintEvent(QPaintEvent*) {
+    if (animation_.Frames.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), animation_.Frames[frame_]);
 }
 
 IconAnimation::IconAnimation(QWidget* window, const QRect& area, int intervalMs)

@@ -16,17 +16,19 @@
 // "Can`t find the file KavCGraph1.dll" once.
 #pragma once
 
+#include "window_look_source.h"
+
 #include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
 class QPainter;
-class QWidget;
 
 namespace pelko {
 
@@ -45,13 +47,6 @@ QImage ScrollPicture(int w, int h);
 // blue, halves rounded to even) one pixel right and down, then in the text colour.
 QColor ShadowColour(const QColor& text);
 void DrawShadowedText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour);
-
-// Pictures of the interface graphics package, and where a missing package is told.
-struct GraphicsSource {
-    std::function<QImage(const QString& name)> Png;   // null image when missing
-    std::function<QImage(const QString& name)> Jpeg;  // null image when missing
-    std::function<void(const QStringList& lines)> Attention;
-};
 
 // The settings and the package of the running program; windows opened without a
 // look of their own use these. Without an installation every window shows style 2.
@@ -106,6 +101,9 @@ public:
     // The width of the header of the undecorated looks (to centre it).
     int HeaderWidth() const;
 
+    // An animation of the package (GifA .. GifG); no frames when missing.
+    AnimationFrames Animation(const QString& name) const;
+
     const QImage& Backdrop() const { return backdrop_; }
     const QImage& Title() const { return title_; }
     const QImage& Icons() const { return icons_; }
@@ -114,6 +112,27 @@ private:
     LookRequest request_;
     LookKind kind_ = LookKind::Header2;
     QImage backdrop_, title_, icons_, header1_, ribbon_, header3_;
+    std::function<AnimationFrames(const QString&)> gif_;
+};
+
+// Plays an animation in its own rectangle, looping; stands on `stillFrame` when not
+// running (the "Gif-animation" option off).
+class AnimationPlayer : public QWidget {
+    Q_OBJECT
+public:
+    AnimationPlayer(AnimationFrames animation, const QRect& place, bool running, int stillFrame, QWidget* parent);
+    int Frame() const { return frame_; }
+    int FrameCount() const { return static_cast<int>(animation_.Frames.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Step();
+
+    AnimationFrames animation_;
+    QTimer timer_;
+    int frame_ = 0;
 };
 
 // Steps the frame 1..10 of a decorated window's icon strip every `intervalMs` and

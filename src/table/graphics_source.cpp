@@ -1,5 +1,6 @@
 #include "graphics_source.h"
 
+#include "asset_package.h"
 #include "picture_names.h"
 #include "resource_loading.h"
 
@@ -14,6 +15,18 @@ GraphicsSource PackageGraphicsSource(std::function<void(const QStringList& lines
     source.Jpeg = [](const QString& name) {
         QImage image;
         return LoadJpegFrom(name, kGraphicsPackage, &image) ? image : QImage();
+    };
+    source.Gif = [](const QString& name) {
+        AnimationFrames frames;
+        ResourceSource package;
+        if (!package.Open(kGraphicsPackage)) return frames;
+        if (const auto animation = ReadGif(package, name)) {
+            for (const GifFrame& frame : animation->Frames) {
+                frames.Frames << frame.Image;
+                frames.DelaysMs << frame.DelayMs;
+            }
+        }
+        return frames;
     };
     source.Attention = std::move(attention);
     return source;

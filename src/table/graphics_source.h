@@ -3,7 +3,7 @@
 // package found by the search order, which is opened and closed around the read.
 #pragma once
 
-#include "window_look_widget.h"
+#include "window_look_source.h"
 
 namespace pelko {
 

@@ -8,6 +8,7 @@
 #include "options_window.h"
 #include "speed_window.h"
 #include "club_members.h"
+#include "gif_writer.h"
 #include "graphics_source.h"
 #include "history_file.h"
 #include "history_window.h"
@@ -112,6 +113,9 @@ void StoreWindowsTest::MakeFamily(bool package) {
     }
     for (const char* icon : {"GIcon48COunt", "GIcon48History", "GIcon48About", "GIcon48EndG", "GIcon48WT"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(icon), Encoded(strip, "PNG")};
+    GifWriter gif;
+    for (const QColor& c : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::green)}) gif.AddFrame(Filled(60, 75, c), 50);
+    for (const char* name : {"GifC", "GifF"}) entries << PackageEntry{"GIF", QString::fromLatin1(name), gif.Encode()};
     for (const char* header : {"CountInfo", "HistoryEng", "AboutEng", "EndGameEng", "TopTenEng", "GFormCountL"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(header), Encoded(Filled(200, 40, QColor(90, 90, 100)), "PNG")};
     QString error;
@@ -210,6 +214,10 @@ void StoreWindowsTest::iconStepsOnItsTimer() {
     w.Icon->Timer48.stop();
     const QImage shot = w.grab().toImage();
     QCOMPARE(shot.pixelColor(14 + 24, 8 + 24).rgb(), FrameColour(w.Icon->Frame()).rgb());
+    // The two club animations of local play run beside the button.
+    QCOMPARE(w.Animations.size(), 2);
+    QCOMPARE(w.Animations[0]->FrameCount(), 3);
+    QTRY_VERIFY(w.Animations[1]->Frame() != 0);
 }
 
 void StoreWindowsTest::missingPackageFallsBackToStyle2Once_data() {
