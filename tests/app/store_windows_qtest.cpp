@@ -106,17 +106,17 @@ void StoreWindowsTest::MakeFamily(bool package) {
     for (int k = 1; k <= 10; ++k)
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x) strip.setPixelColor(48 * (k - 1) + x, y, FrameColour(k));
-    for (const char* w : {"Count", "History", "About", "EndG", "TopTen"}) {
+    for (const char* w : {"Count", "History", "About", "EndG", "TopTen", "Opt"}) {
         const QString name = QString::fromLatin1(w);
         entries << PackageEntry{"JPEG", "GForm" + name, Encoded(Filled(64, 64, kBackdrop), "JPEG")};
         entries << PackageEntry{"RCDATA", "GForm" + name + "Eng", Encoded(Filled(120, 40, QColor(200, 160, 40)), "PNG")};
     }
-    for (const char* icon : {"GIcon48COunt", "GIcon48History", "GIcon48About", "GIcon48EndG", "GIcon48WT"})
+    for (const char* icon : {"GIcon48COunt", "GIcon48History", "GIcon48About", "GIcon48EndG", "GIcon48WT", "GIcon48Opt"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(icon), Encoded(strip, "PNG")};
     GifWriter gif;
     for (const QColor& c : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::green)}) gif.AddFrame(Filled(60, 75, c), 50);
     for (const char* name : {"GifC", "GifF"}) entries << PackageEntry{"GIF", QString::fromLatin1(name), gif.Encode()};
-    for (const char* header : {"CountInfo", "HistoryEng", "AboutEng", "EndGameEng", "TopTenEng", "GFormCountL"})
+    for (const char* header : {"CountInfo", "HistoryEng", "AboutEng", "EndGameEng", "TopTenEng", "GFormCountL", "OptionsEng"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(header), Encoded(Filled(200, 40, QColor(90, 90, 100)), "PNG")};
     QString error;
     QVERIFY2(WritePackage(family_.path() + QStringLiteral("/KavCGraph1.dll"), entries, &error), qPrintable(error));
@@ -131,6 +131,8 @@ std::unique_ptr<QWidget> StoreWindowsTest::Open(const QString& window) {
     if (window == QLatin1String("history"))
         return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), SystemHistoryFormats(), false);
     if (window == QLatin1String("about")) return std::make_unique<AboutWindow>();
+    // The options window with the program's own hooks, which read the real package.
+    if (window == QLatin1String("options")) return std::make_unique<OptionsWindow>(settings_, MakeOptionsHooks(nullptr, true));
     if (window == QLatin1String("award")) {
         AwardInfo info;
         info.AwardPlace = 3;
@@ -154,7 +156,8 @@ void StoreWindowsTest::looksGiveTheirHeights_data() {
                    {"history", {475, 490, 516, 490}},
                    {"about", {238, 254, 280, 260}},
                    {"award", {604, 620, 676, 440}},
-                   {"topten", {620, 620, 620, 620}}};
+                   {"topten", {620, 620, 620, 620}},
+                   {"options", {360, 375, 410, 400}}};
     for (const auto& w : windows) {
         for (int style = 1; style <= 3; ++style)
             QTest::addRow("%s style %d", w.Window, style) << w.Window << false << style << w.Heights[style - 1];
@@ -183,6 +186,7 @@ void StoreWindowsTest::decoratedLookDrawsYellowOnTheBackdrop_data() {
     QTest::newRow("about") << "about" << QRect(0, 68, 360, 38);
     QTest::newRow("award") << "award" << QRect(0, 70, 400, 50);
     QTest::newRow("topten") << "topten" << QRect(0, 71, 450, 28);
+    QTest::newRow("options") << "options" << QRect(10, 66, 480, 280);
 }
 
 void StoreWindowsTest::decoratedLookDrawsYellowOnTheBackdrop() {
@@ -364,8 +368,7 @@ void StoreWindowsTest::shots() {
                 settings_.Language = uint8_t(language);
                 std::unique_ptr<QWidget> w;
                 const QString window = QString::fromLatin1(name);
-                if (window == QLatin1String("options")) w = std::make_unique<OptionsWindow>(settings_, MakeOptionsHooks(nullptr, true));
-                else if (window == QLatin1String("speed")) w = std::make_unique<SpeedWindow>(settings_);
+                if (window == QLatin1String("speed")) w = std::make_unique<SpeedWindow>(settings_);
                 else w = Open(window);
                 w->show();
                 QTest::qWait(60);
