@@ -433,6 +433,9 @@ void OptionsWindow::ApplyLook() {
         pal.setColor(QPalette::ButtonText, QColor(255, 255, 0));
     }
     setPalette(pal);
+    // A restyle reaches the tab pages and their controls too (they were made under
+    // the old palette).
+    for (QWidget* child : findChildren<QWidget*>()) child->setPalette(pal);
     ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
     delete Icon;
     Icon = look_.Decorated() ? new IconAnimation(this, QRect(14, 8, 48, 48)) : nullptr;
