@@ -121,13 +121,8 @@ void ExecOptionsWindow(TSettings& settings, QWidget* mainWindow, bool mainMenuSh
 }
 
 void OpenSpeedWindow(TSettings& settings, QWidget* parent) {
-    SpeedWindowPictures pictures;
-    if (settings.DecoratedWindows) {
-        LoadJpegFrom(QStringLiteral("GFormSpeed"), kGraphicsPackage, &pictures.Backdrop);
-        LoadPngFrom(QStringLiteral("GFormSpeed") + PictureLanguageSuffix(Language()), kGraphicsPackage, &pictures.Title);
-        LoadPngFrom(QStringLiteral("GIcon48Speed"), kGraphicsPackage, &pictures.IconStrip);
-    }
-    ShowSpeedWindow(settings, pictures, parent);
+    // The window takes its look (and the decorated pictures) from the installed source.
+    ShowSpeedWindow(settings, parent);
 }
 
 void OpenHistoryWindow(const TSettings& settings, QWidget* parent) {
