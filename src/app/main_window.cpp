@@ -13,6 +13,7 @@
 #include "cp1251.h"
 #include "deck_pictures.h"
 #include "help_window.h"
+#include "lan_play.h"
 #include "lang.h"
 #include "menu_screen.h"
 #include "options_glue.h"
@@ -144,6 +145,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
     handover_->OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
     handover_->OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
+
+    SetUpLan();
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
     connect(table_->Button7, &QPushButton::clicked, this, [this] {
@@ -528,7 +531,10 @@ bool MainWindow::OpenWelcome(int kind) {
     }
     WelcomeWindow welcome(kind, shown, ClubPath(), this);
     welcome.setCursor(cursors_.Normal);
-    if (welcome.exec() != QDialog::Accepted) return false;
+    PrepareLanWelcome(welcome);
+    const int answer = welcome.exec();
+    RememberLanAddress(welcome);
+    if (answer != QDialog::Accepted) return false;
     settings_.PlayerName = welcome.TypedName();
     TPlayer player;
     player.Kind = kind;
@@ -561,7 +567,7 @@ void MainWindow::StartGame(const TPlayer& player) {
     rules.ShortGame = settings_.ShortGame;
     engine_->SetRuleOptions(rules);
     engine_->SetPlayer(player);
-    engine_->StartGame();
+    StartEngine();
 }
 
 void MainWindow::LeaveToMenu() {
@@ -588,6 +594,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     timer1_->stop();
     tick_->stop();
+    // The other machines of a network game see the connection end.
+    lan_->Close();
     SaveDealRecording();
     SetMusic(false, music_);
     if (startUpDone_) {

@@ -30,9 +30,11 @@ class QTimer;
 namespace pelko {
 
 class CalendarWidget;
+class LanPlay;
 class MenuScreen;
 class TableWidget;
 class TitleScreen;
+class WelcomeWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -66,6 +68,8 @@ public:
     MenuScreen* Menu() const { return menu_; }
     TitleScreen* Title() const { return title_; }
     Engine* GameEngine() const { return engine_.get(); }
+    // The network play of the window (its session, chat strip and waiting window).
+    LanPlay* Lan() const { return lan_.get(); }
     GameRecorder* Recorder() const { return recorder_; }
     QTimer* Timer1() const { return timer1_; }
     QMenu* PopupMenu1() const { return popup_; }
@@ -163,6 +167,13 @@ private:
     std::unique_ptr<WidgetFrameGrabber> grabber_;
     GameRecorder* recorder_ = nullptr;
     bool recordingBackground_ = false;  // the plain GIFBackGr is on the table
+    // Network play (main_window_lan.cpp).
+    void SetUpLan();
+    void PrepareLanWelcome(WelcomeWindow& welcome);
+    void RememberLanAddress(const WelcomeWindow& welcome);
+    void StartEngine();
+    void LanInterrupted();
+    std::unique_ptr<LanPlay> lan_;  // last: it leaves before the engine it points at
 };
 
 }  // namespace pelko
