@@ -581,6 +581,8 @@ void MainWindow::LeaveToMenu() {
     if (!Ask(TrQ("You want to leave in the main menu?") + QLatin1Char('\n') +
              TrQ("All datas for want of it will be lost!")))
         return;
+    // A network game that another machine ended while the question was open is over already.
+    if (screen_ != ScreenState::Table || !engine_->Table().TableActive) return;
     engine_->LeaveTable();
 }
 
