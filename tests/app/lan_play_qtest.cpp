@@ -170,6 +170,7 @@ class LanPlayTest : public QObject {
 
 private slots:
     void aDealBetweenTwoWindowsThenTheClientLeaves();
+    void closingTheServersWindowEndsTheClientsGame();
     void aPortInUseOpensNoWaitingWindow();
 };
 
@@ -177,6 +178,7 @@ void LanPlayTest::aDealBetweenTwoWindowsThenTheClientLeaves() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     PrepareFolder(dir.path());
+    if (QTest::currentTestFailed()) return;
     SetProgramFolder(dir.path());
     // The server's player is the member at place 1 of the network club.
     const QByteArray host = MakeMemberLine(QStringLiteral("Host"), 30.0, 3, 20, EncodePassword("abc"));
@@ -267,9 +269,39 @@ void LanPlayTest::aDealBetweenTwoWindowsThenTheClientLeaves() {
     for (MainWindow* w : {&server, &client}) w->close();
 }
 
+void LanPlayTest::closingTheServersWindowEndsTheClientsGame() {
+    QTemporaryDir dir;
+    PrepareFolder(dir.path());
+    if (QTest::currentTestFailed()) return;
+    SetProgramFolder(dir.path());
+    MainWindow server, client;
+    StartToMenu(server);
+    StartToMenu(client);
+    const QString port = QString::number(FreePort());
+    server.Settings().ServerPort = port;
+    client.Settings().ServerPort = port;
+    Players players;
+    players.Server = &server;
+    players.Client = &client;
+    QVERIFY(server.OpenWelcome(PlayerKindNew));
+    QTRY_VERIFY(!client.Lan()->Session().FirstDealPending());
+
+    // The server's player closes the window mid-game and says yes to the question.
+    players.Answer = QMessageBox::Yes;
+    server.close();
+    QVERIFY(!server.isVisible());
+    QTRY_COMPARE(client.Screen(), MainWindow::ScreenState::Menu);
+    QCOMPARE(players.Messages.size(), 2);
+    QVERIFY(players.Messages[0].startsWith(QStringLiteral("You want to leave from game?")));
+    QCOMPARE(players.Messages[1], LanInterruptedMessage());
+    QVERIFY(!client.Lan()->Session().IsConnected());
+    client.close();
+}
+
 void LanPlayTest::aPortInUseOpensNoWaitingWindow() {
     QTemporaryDir dir;
     PrepareFolder(dir.path());
+    if (QTest::currentTestFailed()) return;
     SetProgramFolder(dir.path());
     QTcpServer taken;
     QVERIFY(taken.listen(QHostAddress::Any, 0));
