@@ -12,6 +12,7 @@
 #include "club_members.h"
 #include "cp1251.h"
 #include "deck_pictures.h"
+#include "graphics_source.h"
 #include "help_window.h"
 #include "lan_play.h"
 #include "lang.h"
@@ -27,6 +28,7 @@
 #include "top_ten_window.h"
 #include "voice.h"
 #include "welcome_window.h"
+#include "window_look_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,6 +164,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     BuildPopupMenu();
     ConnectMenu();
+    // The dialogs take their look from these settings and the graphics package; a
+    // missing package is reported once, over this window.
+    InstallWindowLooks(&settings_, PackageGraphicsSource([this](const QStringList& lines) {
+        AttentionWindowReporter(this).Show(lines);
+    }));
     // 7. The cursors follow the own-cursor option once the settings are read.
     cursorAnimator_ = new CursorAnimator(this);
     cursors_ = LoadCursorSet(false);
@@ -169,6 +176,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() {
+    if (WindowLookSettings() == &settings_) InstallWindowLooks(nullptr, {});
     timer1_->stop();
     tick_->stop();
     SetMusic(false, music_);
