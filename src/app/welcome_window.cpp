@@ -51,6 +51,12 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
     setWindowTitle(TrQ("Welcome!"));
     setModal(true);
     const bool member = kind >= 1 && kind <= 5;
+    LookRequest request;
+    request.Window = QStringLiteral("Pass");
+    request.Caption = TrQ("Welcome!");
+    request.Icon = QStringLiteral("GIcon48Pass");
+    look_ = WindowLook::Resolve(request);
+    const bool decorated = look_.Decorated();
 
     Label1 = new QLabel(TrQ("Enter Your name:"), this);
     Label2 = new QLabel(TrQ("Enter Your password:"), this);
@@ -67,8 +73,9 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
 
     for (QLabel* label : {Label1, Label2, Label3}) {
         label->setFont(Font(15, true));
-        label->setStyleSheet(QStringLiteral("color: rgb(0,0,128)"));
+        label->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
     }
+    if (decorated) Label4->setStyleSheet(QStringLiteral("color: #ff6060"));
     if (member) {
         for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label3),
                            static_cast<QWidget*>(Edit3)})
@@ -87,6 +94,14 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
         b->SetColorMouse(Qt::yellow);
     }
     cancel->SetColorSB(TColorSB::DNavy);
+    if (decorated) {
+        for (TKavCardsButton* b : {ok, cancel}) {
+            b->SetColorSB(TColorSB::DCards);
+            b->SetFontColor(QColor(255, 255, 0));
+            b->SetColorMouse(Qt::white);
+        }
+        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+    }
     Arrange();
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &WelcomeWindow::Ok);
@@ -124,6 +139,9 @@ void WelcomeWindow::EnableNetwork(const QString& rememberedAddress, const QStrin
         if (Edit1->text().size() > kNetNameLength) Edit1->setText(NewPlayerName(Edit1->text(), kNetNameLength));
         Edit1->setMaxLength(kNetNameLength);
     }
+    // On the decorated look the section's words are yellow like the rest.
+    if (look_.Decorated())
+        Lan->setStyleSheet(QStringLiteral("QLabel, QRadioButton, QCheckBox, QGroupBox { color: #ffff00; }"));
     Arrange();
     Lan->show();
 }
@@ -173,6 +191,12 @@ bool WelcomeWindow::Confirm() {
 
 void WelcomeWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (look_.Decorated()) {
+        look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+        look_.PaintIcon(p, QPoint(14, 8), icon_ ? icon_->Frame() : 1);
+        return;
+    }
     p.fillRect(rect(), QColor(192, 192, 192));
     PaintHeaderStyle2(p, QRect(40, 8, width() - 80, 44), TrQ("Welcome!"));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lan_section_widget.h"
+#include "window_look_widget.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -67,6 +68,8 @@ private:
 
     int kind_;
     QString clubPath_;
+    WindowLook look_;                 // decorated ("Pass") or the plain header
+    IconAnimation* icon_ = nullptr;   // the decorated look's icon
     QByteArray passwordCode_;
     std::optional<LanChoice> lanChoice_;
 };
