@@ -3,6 +3,7 @@
 // network sections, the waiting windows, a whole deal clicked through the real
 // action buttons, a chat line, and a client who leaves mid-game while the server
 // keeps its club place. A port that cannot be opened stops before the waiting window.
+#include "app_test_helpers.h"
 #include "club_file.h"
 #include "club_members.h"
 #include "lan_chat_widget.h"
@@ -30,6 +31,8 @@
 #include <QTimer>
 
 using namespace pelko;
+using pelko::testing::CopyClubFiles;
+using pelko::testing::StartToMenu;
 
 namespace {
 
@@ -106,11 +109,7 @@ private:
 };
 
 void PrepareFolder(const QString& folder) {
-    const QString source = qEnvironmentVariable("PELKO_SOURCE_DIR") + QStringLiteral("/data/");
-    for (const char* name : {"Pelko.clb", "Pelko.net"}) {
-        QVERIFY(QFile::copy(source + name, folder + "/" + name));
-        QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    CopyClubFiles(folder);
     TSettings s;
     s.SoundOn = false;
     s.MusicOn = false;
@@ -120,15 +119,6 @@ void PrepareFolder(const QString& folder) {
     QFile f(folder + "/Pelko.ini");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(EncodeSettings(s));
-}
-
-void StartToMenu(MainWindow& w) {
-    w.SetPausePercent(0);
-    w.SetTickInterval(1);
-    w.show();
-    QTRY_VERIFY(w.StartUpDone());
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
 }
 
 // A port nobody listens on just now.

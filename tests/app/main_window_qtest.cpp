@@ -2,6 +2,7 @@
 // welcome window and whole "Short Pelko" games clicked through the real action
 // buttons, with the club file and the history checked afterwards on a real
 // program folder; the close question; a missing club file at start-up.
+#include "app_test_helpers.h"
 #include "award_window.h"
 #include "club_file.h"
 #include "club_game_end.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 
 using namespace pelko;
+using pelko::testing::CopyClubFiles;
+using pelko::testing::StartToMenu;
 
 namespace {
 
@@ -79,14 +82,6 @@ private:
     QTimer timer_;
 };
 
-void CopyClubFiles(const QString& folder) {
-    const QString source = qEnvironmentVariable("PELKO_SOURCE_DIR") + QStringLiteral("/data/");
-    for (const char* name : {"Pelko.clb", "Pelko.net"}) {
-        QVERIFY(QFile::copy(source + name, folder + "/" + name));
-        QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
 void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif = false) {
     TSettings s;
     SetWorldTopTenDefaults(s);  // as a settings file the program wrote: every line readable
@@ -99,17 +94,6 @@ void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif 
     QFile f(folder + "/Pelko.ini");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(EncodeSettings(s));
-}
-
-void StartToMenu(MainWindow& w) {
-    w.SetPausePercent(0);
-    w.SetTickInterval(1);
-    w.show();
-    QTRY_VERIFY(w.StartUpDone());
-    QCOMPARE(w.Screen(), MainWindow::ScreenState::Title);
-    // Any key ends the title screen.
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
 }
 
 // Clicks the action buttons until the game has been handed over and the menu is back;

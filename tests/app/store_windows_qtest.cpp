@@ -17,9 +17,9 @@
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "settings.h"
+#include "test_images.h"
 #include "top_ten_window.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -68,19 +68,8 @@ const QColor kBackdrop(40, 0, 60);
 // Frame k of the icon strips is drawn in colour k.
 QColor FrameColour(int k) { return QColor::fromHsv((k - 1) * 36, 255, 255); }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 95);
-    return bytes;
-}
-
-QImage Filled(int w, int h, const QColor& colour) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
+using pelko::testing::Encoded;
+using pelko::testing::Filled;
 
 bool HasColour(const QImage& image, const QRect& area, const QColor& colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)

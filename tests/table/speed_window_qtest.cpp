@@ -5,9 +5,9 @@
 #include "program_folders.h"
 #include "settings.h"
 #include "speed_window.h"
+#include "test_images.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -16,20 +16,8 @@
 
 namespace pelko {
 
-namespace {
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 95);
-    return bytes;
-}
-QImage Filled(int w, int h, const QColor& colour) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-}  // namespace
+using pelko::testing::Encoded;
+using pelko::testing::Filled;
 
 class SpeedWindowTest : public QObject {
     Q_OBJECT
