@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,6 +137,7 @@ private slots:
     void closeAsksOnlyAtTheTable();
     void dealsAreRecordedAsGifs_data();
     void dealsAreRecordedAsGifs();
+    void aRecordingThatCannotBeWrittenIsReportedOnce();
     void leavingMidGameRemovesTheMember();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
@@ -270,6 +272,28 @@ void MainWindowTest::dealsAreRecordedAsGifs() {
         for (int k = 0; k + 1 < gif->Frames.size(); ++k) QCOMPARE(gif->Frames[k].DelayMs, 300);
         QCOMPARE(gif->Frames.last().DelayMs, 5000);
     }
+}
+
+void MainWindowTest::aRecordingThatCannotBeWrittenIsReportedOnce() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path(), SmallWindow, true);
+    // A file where the GIFGame folder should be: no recording can be written.
+    QFile blocker(dir.path() + "/GIFGame");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QVERIFY(w.Recorder()->Recording());
+    PlayToTheEnd(w, false);
+    // Said once, then the game goes on without recording.
+    QCOMPARE(answers.Messages.size(), 1);
+    QVERIFY(answers.Messages[0].contains(QStringLiteral("GIFGame")));
+    QVERIFY(!w.Settings().SaveGif);
+    QVERIFY(QFileInfo(dir.path() + "/GIFGame").isFile());
 }
 
 void MainWindowTest::closeAsksOnlyAtTheTable() {
