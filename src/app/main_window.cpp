@@ -441,7 +441,7 @@ void MainWindow::ChooseBack() {
 
 void MainWindow::StartDealRecording() {
     if (screen_ != ScreenState::Table) return;
-    if (!RecordingAllowed(settings_)) {
+    if (!RecordingAllowed(settings_) || recordingFailed_) {
         RestoreTableAfterRecording();
         return;
     }
@@ -464,7 +464,7 @@ void MainWindow::SaveDealRecording() {
     if (path.isEmpty() && !error.isEmpty()) {
         // Writing failed (a full disk, a read-only folder): say so once and stop recording
         // for the rest of the run rather than fail again at every deal.
-        settings_.SaveGif = false;
+        recordingFailed_ = true;
         QMessageBox::warning(this, Text(GameName()), error);
     }
     table_->update();

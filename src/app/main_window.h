@@ -167,6 +167,7 @@ private:
     std::unique_ptr<WidgetFrameGrabber> grabber_;
     GameRecorder* recorder_ = nullptr;
     bool recordingBackground_ = false;  // the plain GIFBackGr is on the table
+    bool recordingFailed_ = false;      // a recording could not be written: no more this run
     // Network play (main_window_lan.cpp).
     void SetUpLan();
     void PrepareLanWelcome(WelcomeWindow& welcome);

@@ -289,10 +289,11 @@ void MainWindowTest::aRecordingThatCannotBeWrittenIsReportedOnce() {
     QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
     QVERIFY(w.Recorder()->Recording());
     PlayToTheEnd(w, false);
-    // Said once, then the game goes on without recording.
+    // Said once, then the game goes on without recording; the option itself stays.
     QCOMPARE(answers.Messages.size(), 1);
     QVERIFY(answers.Messages[0].contains(QStringLiteral("GIFGame")));
-    QVERIFY(!w.Settings().SaveGif);
+    QVERIFY(!w.Recorder()->Recording());
+    QVERIFY(w.Settings().SaveGif);
     QVERIFY(QFileInfo(dir.path() + "/GIFGame").isFile());
 }
 
