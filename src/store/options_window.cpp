@@ -142,6 +142,25 @@ void OptionsWindow::StyleTabs() {
                                    "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
 }
 
+void OptionsWindow::FitTabWords() {
+    // All nine tabs stay in view: in languages with long words the tab font gets
+    // smaller (down to 8 pixels) until the row fits the window. Each tab takes its
+    // word in bold (the selected one), the 5-pixel paddings, the edges and the gap.
+    QTabBar* bar = PageControl1->tabBar();
+    const int room = kClientWidth - 24;
+    QFont font = bar->font();
+    for (int pixels = 11; pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        int total = 0;
+        for (int i = 0; i < bar->count(); ++i) total += fm.horizontalAdvance(bar->tabText(i)) + 13;
+        if (total <= room) break;
+    }
+    bar->setFont(font);
+}
+
 GraphicsSource OptionsWindow::LookSource() const {
     GraphicsSource source = WindowLookSource();
     if (hooks_.GraphicsPicture) source.Png = hooks_.GraphicsPicture;
@@ -320,6 +339,7 @@ void OptionsWindow::Relabel() {
     const QStringList tabs = Rows("OptionsTabs");
     for (int i = 0; i < PageControl1->count() && i < tabs.size(); ++i)
         PageControl1->setTabText(i, i == 7 ? QStringLiteral("DLL") : tabs[i]);
+    FitTabWords();
     Button1->setText(TrQ("Ok"));
     SetItems(ComboBoxWSize, Rows("WindowSizes"));
     CheckBoxNet->setText(TrQ("Multiplayer"));

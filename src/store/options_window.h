@@ -157,6 +157,7 @@ private:
     void TabShown(int index);
     void Download(int kind);
     void ApplyLook();
+    void FitTabWords();
     void StyleTabs();
     GraphicsSource LookSource() const;
     void ApplyCursorAndButtons();

@@ -239,6 +239,9 @@ private slots:
             QCOMPARE(w.PageControl1->tabText(7), QString("DLL"));
             QCOMPARE(w.CheckBox7->text(), QString::fromUtf8("Короткий Пелко"));
             QCOMPARE(w.ComboBoxWSize->itemText(0), QString::fromUtf8("Маленькое окно"));
+            // The longer Russian tab words still leave all nine tabs in view.
+            w.show();
+            QVERIFY(w.PageControl1->tabBar()->sizeHint().width() <= w.PageControl1->width());
             w.PageControl1->setCurrentIndex(4);
         }
         SetLanguage(kEnglish);
