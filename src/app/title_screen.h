@@ -4,7 +4,8 @@
 // calls Tick(); a click or a key on the window ends it.
 #pragma once
 
-#include <QDate>
+#include "program_version.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -44,11 +45,5 @@ private:
     int ticks_ = 0;
     int palette_ = 0;
 };
-
-// "V 5.7f": the version on the title screen and in the about window.
-inline constexpr const char* kProgramVersion = "5.7f";
-inline const QDate kReleaseDate{2026, 12, 12};
-// The release date written out in the language's own long form.
-QString ReleaseDateText(int language);
 
 }  // namespace pelko

@@ -2,7 +2,7 @@
 
 #include "kav_cards_button_widget.h"
 #include "lang.h"
-#include "title_screen.h"
+#include "program_version.h"
 
 #include <QPainter>
 #include <QPushButton>
