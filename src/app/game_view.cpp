@@ -1,22 +1,39 @@
 #include "game_view.h"
 
+#include "player.h"
+#include "step_queue.h"
 #include "table_widget.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <array>
-#include <QElapsedTimer>
-#include <QThread>
+#include <string>
 
 namespace pelko {
 
-void GameView::RepaintHand(int seat, const TSeat& seatRecord, bool faceUp) { table_.RepaintHand(seat, seatRecord, faceUp); }
-void GameView::RepaintCaption(int seat, const SpeechCaption& caption) { table_.RepaintCaption(seat, caption); }
-void GameView::RepaintPlate(int seat, const PlateFigures& plate) { table_.RepaintPlate(seat, plate); }
-void GameView::RepaintDealPanel(const DealPanel& panel) { table_.RepaintDealPanel(panel); }
+// Each request is copied into its step: the engine has moved on by the time a step
+// after a wait runs.
+void GameView::RepaintHand(int seat, const TSeat& seatRecord, bool faceUp) {
+    steps_.Run([this, seat, seatRecord, faceUp] { table_.RepaintHand(seat, seatRecord, faceUp); });
+}
+void GameView::RepaintCaption(int seat, const SpeechCaption& caption) {
+    steps_.Run([this, seat, caption] { table_.RepaintCaption(seat, caption); });
+}
+void GameView::RepaintPlate(int seat, const PlateFigures& plate) {
+    steps_.Run([this, seat, plate] { table_.RepaintPlate(seat, plate); });
+}
+void GameView::RepaintDealPanel(const DealPanel& panel) {
+    steps_.Run([this, panel] { table_.RepaintDealPanel(panel); });
+}
 void GameView::RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third) {
-    table_.RepaintButtons(main, second, third);
+    steps_.Run([this, main, second, third] {
+        table_.RepaintButtons(main, second, third);
+        FocusUsableButton();
+    });
+}
+
+void GameView::FocusUsableButton() {
     // Keyboard play: Space presses the focused button, so the focus stays on an
     // action button that can be pressed.
     QWidget* focus = QApplication::focusWidget();
@@ -34,41 +51,48 @@ void GameView::RepaintButtons(const ActionButton& main, const ActionButton& seco
 }
 
 void GameView::LayOutTable() {
-    if (OnNewDeal) OnNewDeal();
-    table_.LayoutTable();
-    if (OnDealLaidOut) OnDealLaidOut();
+    steps_.Run([this] {
+        if (OnNewDeal) OnNewDeal();
+        table_.LayoutTable();
+        if (OnDealLaidOut) OnDealLaidOut();
+    });
 }
 
 void GameView::DealSettled() {
-    if (OnDealSettled) OnDealSettled();
+    steps_.Run([this] {
+        if (OnDealSettled) OnDealSettled();
+    });
 }
 
 void GameView::ClearTable() {
-    table_.ClearTable();
-    // The action buttons leave with the cards.
-    for (QWidget* b : {static_cast<QWidget*>(table_.Button7), static_cast<QWidget*>(table_.Button8),
-                       static_cast<QWidget*>(table_.Button12)})
-        b->hide();
+    steps_.Run([this] {
+        table_.ClearTable();
+        // The action buttons leave with the cards.
+        for (QWidget* b : {static_cast<QWidget*>(table_.Button7), static_cast<QWidget*>(table_.Button8),
+                           static_cast<QWidget*>(table_.Button12)})
+            b->hide();
+    });
 }
 
 void GameView::SetComputerTick(bool running) {
-    if (OnTick) OnTick(running);
+    steps_.Run([this, running] {
+        if (OnTick) OnTick(running);
+    });
 }
 
 void GameView::ShowScoreInfo(const TCount& count) {
-    if (OnScoreInfo) OnScoreInfo(count);
+    steps_.Run([this, count] {
+        if (OnScoreInfo) OnScoreInfo(count);
+    });
 }
 
 void GameView::PlaySound(std::string_view name, bool wait) {
-    if (OnSound) OnSound(name, wait);
+    steps_.RunThenWait([this, name = std::string(name), wait] {
+        const int length = OnSound ? OnSound(name) : -1;
+        return wait ? std::max(0, length) : 0;
+    });
 }
 
-void GameView::Pause(int milliseconds) {
-    const int ms = milliseconds * pausePercent_ / 100;
-    // Show what was painted so far, then block: events that arrive meanwhile wait
-    // for the end of the pause, in their order.
-    table_.repaint();
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-}
+void GameView::Pause(int milliseconds) { steps_.Wait(milliseconds); }
 
 }  // namespace pelko

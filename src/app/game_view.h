@@ -1,7 +1,8 @@
-// The engine's view in the main window: forwards the painting requests to the
-// table widget and handles the rest itself — sounds through the sound option, the
-// 200 ms computer tick, the pauses, the score information window and the choice of
-// the back picture at every new deal.
+// The engine's view in the main window: every request becomes a step of the deal's
+// StepQueue, which paints the table widget and hands the rest to the main window —
+// sounds through the sound option, the 200 ms computer tick, the score information
+// window and the choice of the back picture at every new deal. Pauses and sounds
+// played to their end are waits of the queue, never a sleep.
 #pragma once
 
 #include "table_view.h"
@@ -10,11 +11,12 @@
 
 namespace pelko {
 
+class StepQueue;
 class TableWidget;
 
 class GameView final : public TableView {
 public:
-    explicit GameView(TableWidget& table) : table_(table) {}
+    GameView(TableWidget& table, StepQueue& steps) : table_(table), steps_(steps) {}
 
     void RepaintHand(int seat, const TSeat& seatRecord, bool faceUp) override;
     void RepaintCaption(int seat, const SpeechCaption& caption) override;
@@ -29,8 +31,6 @@ public:
     void PlaySound(std::string_view name, bool wait) override;
     void Pause(int milliseconds) override;
 
-    // Pauses are multiplied by this factor (100 = as asked; tests use 0).
-    void SetPausePercent(int percent) { pausePercent_ = percent; }
 
     // Set by the main window.
     std::function<void()> OnNewDeal;                 // before a table is laid out
@@ -38,11 +38,14 @@ public:
     std::function<void()> OnDealSettled;             // the deal's results are shown
     std::function<void(bool running)> OnTick;
     std::function<void(const TCount&)> OnScoreInfo;
-    std::function<void(std::string_view, bool)> OnSound;
+    // Plays a sound; returns its length in milliseconds, -1 when nothing played.
+    std::function<int(std::string_view)> OnSound;
 
 private:
+    void FocusUsableButton();
+
     TableWidget& table_;
-    int pausePercent_ = 100;
+    StepQueue& steps_;
 };
 
 }  // namespace pelko

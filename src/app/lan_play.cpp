@@ -4,6 +4,7 @@
 #include "lan_chat_widget.h"
 #include "lang.h"
 #include "seating.h"
+#include "step_queue.h"
 #include "table_paint.h"
 #include "table_widget.h"
 #include "wait_window.h"
@@ -15,7 +16,19 @@
 
 namespace pelko {
 
-LanPlay::LanPlay(TableWidget& table, QWidget* window) : table_(table), window_(window) {
+void LanPlay::PacedAnnouncer::SendState(int toRole, std::string_view message) {
+    steps_.Run([this, toRole, text = std::string(message)] { session_.SendState(toRole, text); });
+}
+
+void LanPlay::PacedAnnouncer::SendDeal(int toRole, std::string_view message) {
+    steps_.Run([this, toRole, text = std::string(message)] { session_.SendDeal(toRole, text); });
+}
+
+LanPlay::LanPlay(TableWidget& table, StepQueue& steps, QWidget* window)
+    : table_(table), steps_(steps), window_(window) {
+    session_.SetAnnouncerFront(&announcer_);
+    session_.EngineBusy = [this] { return steps_.Busy(); };
+    QObject::connect(&steps_, &StepQueue::Drained, window_, [this] { session_.DeliverHeld(); });
     chat_ = std::make_unique<LanChatStrip>(table_);
     chat_->Send = [this](const QString& text) { return session_.SendChat(text); };
     chat_->OnToggleOpenCards = [this] {

@@ -20,11 +20,15 @@ namespace pelko {
 
 class Engine;
 class LanChatStrip;
+class StepQueue;
 class TableWidget;
 
 class LanPlay {
 public:
-    LanPlay(TableWidget& table, QWidget* window);
+    // `steps` is the deal flow of the window's engine: what the engine announces goes
+    // out as its steps (so the deal's pauses reach the wire), and what arrives while it
+    // is busy waits until it drains.
+    LanPlay(TableWidget& table, StepQueue& steps, QWidget* window);
     ~LanPlay();
     LanPlay(const LanPlay&) = delete;
     LanPlay& operator=(const LanPlay&) = delete;
@@ -63,9 +67,23 @@ private:
     void ShowWaitingNotice(int seat);
     void DealArrived();
 
+    // The engine's announcer: each message is a step of the deal flow.
+    class PacedAnnouncer final : public Announcer {
+    public:
+        PacedAnnouncer(LanSession& session, StepQueue& steps) : session_(session), steps_(steps) {}
+        void SendState(int toRole, std::string_view message) override;
+        void SendDeal(int toRole, std::string_view message) override;
+
+    private:
+        LanSession& session_;
+        StepQueue& steps_;
+    };
+
     TableWidget& table_;
+    StepQueue& steps_;
     QWidget* window_;
     LanSession session_;
+    PacedAnnouncer announcer_{session_, steps_};
     std::unique_ptr<LanChatStrip> chat_;
     Engine* engine_ = nullptr;
     bool pending_ = false;

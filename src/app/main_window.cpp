@@ -10,6 +10,7 @@
 #include "club_game_end.h"
 #include "club_list.h"
 #include "club_members.h"
+#include "club_startup.h"
 #include "cp1251.h"
 #include "deck_pictures.h"
 #include "graphics_source.h"
@@ -22,6 +23,7 @@
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "sound_player.h"
+#include "step_queue.h"
 #include "table_colour.h"
 #include "table_widget.h"
 #include "title_screen.h"
@@ -105,7 +107,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     table_->hide();
     calendar_ = new CalendarWidget(menu_);
 
-    view_ = std::make_unique<GameView>(*table_);
+    steps_ = new StepQueue(this);
+    view_ = std::make_unique<GameView>(*table_, *steps_);
     handover_ = std::make_unique<GameEndHandover>();
     random_ = std::make_unique<SeededRandom>(SeededRandom::ClockSeed());
 
@@ -116,7 +119,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     tick_ = new QTimer(this);
     tick_->setInterval(kTableInterval);
     connect(tick_, &QTimer::timeout, this, [this] {
-        if (engine_ && screen_ == ScreenState::Table) engine_->ComputerTick();
+        // A tick that comes while the last step still plays is not a move yet.
+        if (engine_ && screen_ == ScreenState::Table && !steps_->Busy()) engine_->ComputerTick();
     });
 
     view_->OnTick = [this](bool running) {
@@ -125,7 +129,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         else
             tick_->stop();
     };
-    view_->OnSound = [this](std::string_view name, bool wait) { PlaySound(Text(name), wait); };
+    view_->OnSound = [this](std::string_view name) { return PlaySound(Text(name)); };
     view_->OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
     view_->OnNewDeal = [this] {
         // A deal that was never settled (the game was summed up early) is kept too.
@@ -151,14 +155,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     SetUpLan();
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
+    // An action button acts only on the state it was pressed in: a click that comes
+    // while the last step still plays (a double click on "Open Cards") is dropped.
     connect(table_->Button7, &QPushButton::clicked, this, [this] {
-        if (engine_) engine_->MainButtonClick();
+        if (engine_ && !steps_->Busy()) engine_->MainButtonClick();
     });
     connect(table_->Button8, &QPushButton::clicked, this, [this] {
-        if (engine_) engine_->SecondButtonClick();
+        if (engine_ && !steps_->Busy()) engine_->SecondButtonClick();
     });
     connect(table_->Button12, &QPushButton::clicked, this, [this] {
-        if (engine_) engine_->ThirdButtonClick();
+        if (engine_ && !steps_->Busy()) engine_->ThirdButtonClick();
     });
     for (int seat = 0; seat < 3; ++seat) table_->ImageCards[size_t(seat)]->installEventFilter(this);
 
@@ -181,6 +187,8 @@ MainWindow::~MainWindow() {
     tick_->stop();
     SetMusic(false, music_);
 }
+
+void MainWindow::SetPausePercent(int percent) { steps_->SetWaitPercent(percent); }
 
 void MainWindow::SetTickInterval(int milliseconds) { tick_->setInterval(qMax(1, milliseconds)); }
 
@@ -282,27 +290,24 @@ bool MainWindow::StartUp() {
     TraceMoment("title");
     timer1_->start(kTitleInterval);
     // 3. The club files: a missing or altered one ends the program.
-    const ClubStart start = ReadClubStart(ProgramFile(QStringLiteral("Pelko.clb")));
-    clubFilesInvalid_ = !start.LayoutRight;
-    if (start.Russian) {
+    const ClubStartUp clubs = CheckClubFilesAtStart(ProgramFolder(), ProgramWords());
+    clubFilesInvalid_ = clubs.SettingsSaveBlocked;
+    if (clubs.Russian) {
         SetLanguage(kRussian);
         settings_.Language = kRussian;
     }
-    for (const QString& name : {QStringLiteral("Pelko.clb"), QStringLiteral("Pelko.net")}) {
-        const QString path = ProgramFile(name);
-        const ClubCheck check = CheckClubFile(path);
-        const QString message = ClubCheckMessage(check, path, ProgramWords());
-        if (!check.Ok()) {
-            clubFilesInvalid_ = true;
-            timer1_->stop();
-            QMessageBox::critical(this, Text(GameName()), message);
-            exitCode_ = 1;
-            close();
-            return false;
-        }
-        if (!message.isEmpty()) QMessageBox::warning(this, Text(GameName()), message);
-        if (name == QStringLiteral("Pelko.clb")) clubMark_ = check.Mark;
+    for (qsizetype k = 0; k < clubs.Messages.size(); ++k) {
+        if (clubs.EndProgram && k == clubs.Messages.size() - 1) break;
+        QMessageBox::warning(this, Text(GameName()), clubs.Messages[k]);
     }
+    if (clubs.EndProgram) {
+        timer1_->stop();
+        QMessageBox::critical(this, Text(GameName()), clubs.Messages.value(clubs.Messages.size() - 1));
+        exitCode_ = 1;
+        close();
+        return false;
+    }
+    clubMark_ = clubs.Mark;
     // 4-5. Colours, background, cursors, captions.
     cursors_ = LoadCursorSet(settings_.OwnCursor);
     setCursor(cursors_.Normal);
@@ -495,6 +500,7 @@ void MainWindow::FillClubList() {
 }
 
 void MainWindow::ShowMenuScreen() {
+    steps_->Flush();
     tick_->stop();
     SaveDealRecording();
     RestoreTableAfterRecording();
@@ -581,6 +587,7 @@ void MainWindow::StartGame(const TPlayer& player) {
 void MainWindow::LeaveToMenu() {
     PlaySound(QStringLiteral("WOpenFo"));
     if (screen_ != ScreenState::Table || !engine_) return;
+    steps_->Flush();
     if (engine_->Table().GameFinished) {
         // After the summing-up leaving is the same hand-over as the second button.
         engine_->FinishGame(engine_->Table().Seat(3).GameResult);
@@ -591,6 +598,7 @@ void MainWindow::LeaveToMenu() {
         return;
     // A network game that another machine ended while the question was open is over already.
     if (screen_ != ScreenState::Table || !engine_->Table().TableActive) return;
+    steps_->Flush();
     engine_->LeaveTable();
 }
 
@@ -604,6 +612,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     timer1_->stop();
     tick_->stop();
+    steps_->Flush();
     // The other machines of a network game see the connection end.
     lan_->Close();
     SaveDealRecording();
@@ -631,9 +640,7 @@ void MainWindow::ShowError(const QString& key) {
     QMessageBox::critical(this, Text(GameName()), TrQ(key.toStdString()));
 }
 
-void MainWindow::PlaySound(const QString& name, bool wait) {
-    PlayResourceSound(name, wait, settings_.SoundOn);
-}
+int MainWindow::PlaySound(const QString& name) { return PlayResourceSound(name, settings_.SoundOn); }
 
 void MainWindow::ShowScoreInfo(const TCount& count) {
     const QString name = engine_ ? Text(engine_->Player().Name) : QString();
@@ -708,7 +715,7 @@ void MainWindow::SpeakCardAt(int seat, int x) {
         codes.emplace_back(s.Cards[size_t(i)].Code.data(), 2);
     const std::string code = CardToSpeak(seat, engine_->Table().TurnState, codes, table_->Layout().HandArea[size_t(seat - 1)].width(),
                                          table_->Layout().Cell.width(), x);
-    if (!code.empty()) SpeakCard(code, false);
+    if (!code.empty()) SpeakCard(code);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

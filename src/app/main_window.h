@@ -32,6 +32,7 @@ namespace pelko {
 class CalendarWidget;
 class LanPlay;
 class MenuScreen;
+class StepQueue;
 class TableWidget;
 class TitleScreen;
 class WelcomeWindow;
@@ -74,7 +75,9 @@ public:
     QTimer* Timer1() const { return timer1_; }
     QMenu* PopupMenu1() const { return popup_; }
     // Pauses of the engine in percent of what it asks (tests use 0).
-    void SetPausePercent(int percent) { view_->SetPausePercent(percent); }
+    void SetPausePercent(int percent);
+    // The deal flow as the window plays it (busy while a pause or a sound runs).
+    StepQueue* Steps() const { return steps_; }
     // The computer tick's interval (200 ms; tests make it shorter).
     void SetTickInterval(int milliseconds);
     // Whether closing asks first (outside the title and menu screens).
@@ -109,7 +112,8 @@ private:
     void LoadPictures();
     void FillClubList();
     void TimerTick();
-    void PlaySound(const QString& name, bool wait = false);
+    // Returns the sound's length in milliseconds, -1 when nothing played.
+    int PlaySound(const QString& name);
     void ShowScoreInfo(const TCount& count);
     void ShowAward(std::int32_t place, const CycleAwardStep& award);
     void OpenTopTen();
@@ -142,6 +146,7 @@ private:
     CalendarWidget* calendar_ = nullptr;
     QTimer* timer1_ = nullptr;  // 20 ms title and menu, 200 ms at the table
     QTimer* tick_ = nullptr;    // the computer tick
+    StepQueue* steps_ = nullptr;
     QMenu* popup_ = nullptr;
     bool popupAttached_ = true;
     CursorSet cursors_;

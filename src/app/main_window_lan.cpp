@@ -5,6 +5,7 @@
 
 #include "lan_interrupted_window.h"
 #include "lan_play.h"
+#include "step_queue.h"
 #include "welcome_window.h"
 #include "world_requests.h"
 
@@ -14,7 +15,7 @@
 namespace pelko {
 
 void MainWindow::SetUpLan() {
-    lan_ = std::make_unique<LanPlay>(*table_, this);
+    lan_ = std::make_unique<LanPlay>(*table_, *steps_, this);
     lan_->OnSound = [this](std::string_view name) { PlaySound(QString::fromUtf8(name.data(), qsizetype(name.size()))); };
     // The box waits for the socket event that brought the news to end first.
     lan_->OnInterrupted = [this] { QTimer::singleShot(0, this, &MainWindow::LanInterrupted); };
@@ -65,6 +66,7 @@ void MainWindow::LanInterrupted() {
     }
     ShowLanInterrupted(this);
     // The game ends for nobody's fault here: the player keeps the club place.
+    steps_->Flush();
     if (engine_) engine_->AbandonNetworkGame();
     lan_->Close();
     ShowMenuScreen();

@@ -93,7 +93,7 @@ OptionsHooks MakeOptionsHooks(QWidget* mainWindow, bool mainMenuShown) {
         SilentFeedback feedback;
         return DownloadPackage(kind, &feedback);
     };
-    h.PlaySound = [](const QString& name) { PlayResourceSound(name, false, true); };
+    h.PlaySound = [](const QString& name) { PlayResourceSound(name, true); };
     h.Attention = [mainWindow](const QStringList& lines) { AttentionWindowReporter(mainWindow).Show(lines); };
     h.MakeButton = [](const QString& caption, QWidget* parent) -> QPushButton* {
         auto* b = new TKavCardsButton(caption, parent);
@@ -110,7 +110,7 @@ OptionsHooks MakeOptionsHooks(QWidget* mainWindow, bool mainMenuShown) {
 
 void ExecOptionsWindow(TSettings& settings, QWidget* mainWindow, bool mainMenuShown,
                        const std::function<void(OptionsWindow&)>& connectEffects) {
-    PlayResourceSound(QStringLiteral("WOpenFo"), false, settings.SoundOn);
+    PlayResourceSound(QStringLiteral("WOpenFo"), settings.SoundOn);
     OptionsWindow window(settings, MakeOptionsHooks(mainWindow, mainMenuShown), mainWindow);
     QObject::connect(&window, &OptionsWindow::SpeedRequested, &window, [&] {
         OpenSpeedWindow(settings, &window);

@@ -1,6 +1,7 @@
 // The engine's window on the world: everything it shows, plays or waits for goes
-// through this interface. The main window implements it; tests and the simulator
-// use a view that records the requests and pauses 0 ms.
+// through this interface. The main window implements it as steps that it plays back
+// in order, waiting out the pauses on a timer; tests and the simulator use a view
+// that records the requests and pauses 0 ms. Nothing here may block.
 #pragma once
 
 #include <string_view>
@@ -40,9 +41,10 @@ public:
     // Show the score information window with the given figures (modal).
     virtual void ShowScoreInfo(const TCount& count) { (void)count; }
 
-    // Play the named event sound; `wait` blocks until it ends.
+    // Play the named event sound; with `wait` what comes after it waits for its end.
     virtual void PlaySound(std::string_view name, bool wait) = 0;
-    // Block for `milliseconds` (network pauses, the gaps between opened hands).
+    // What comes after waits `milliseconds` (network pauses, the gaps between opened
+    // hands); the engine itself goes on at once.
     virtual void Pause(int milliseconds) = 0;
 };
 

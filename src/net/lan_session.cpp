@@ -46,7 +46,7 @@ void LanSession::ConfigureEngine(Engine& engine) {
     Engine_ = &engine;
     engine.SetNetwork(Setup());
     engine.SetSeatNames(SeatName(1).toStdString(), SeatName(2).toStdString());
-    engine.SetAnnouncer(this);
+    engine.SetAnnouncer(Front_ ? Front_ : this);
 }
 
 quint16 LanSession::ListeningPort() const { return Server_ && Server_->isListening() ? Server_->serverPort() : 0; }
@@ -141,6 +141,9 @@ void LanSession::Retire(Connection& c) {
 void LanSession::Write(QTcpSocket* socket, const QByteArray& bytes) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState || bytes.isEmpty()) return;
     BytesSent_ += static_cast<quint64>(socket->write(bytes));
+    // Out now, not at the next turn of the event loop: the deal flow's pacing between
+    // two messages must reach the wire.
+    socket->flush();
 }
 
 void LanSession::WriteToJoined(int index, const QByteArray& bytes) {
@@ -204,7 +207,7 @@ void LanSession::HandleFromClient(Connection& c, const LanFrame& frame) {
     case LanKind::State:
         // Mark "1" is decoded here, mark "3" relayed to the other client, message by
         // message, so a move meant for this machine behind a relayed one is decoded.
-        if (Engine_) Engine_->ReceiveText(std::string_view(frame.Bytes.constData(), static_cast<std::size_t>(frame.Bytes.size())));
+        if (Engine_) ToEngine(false, frame.Bytes);
         break;
     default: break;  // "abort" and anything else from a client mean nothing here
     }
@@ -329,37 +332,49 @@ void LanSession::HandleFromServer(const LanFrame& frame) {
         break;
     case LanKind::Deal:
         if (LinkState_ < 2) break;
-        if (!Engine_) {
-            Hold(t);
-            break;
-        }
-        Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
-        FirstDealPending_ = false;
-        if (OnDealReceived) OnDealReceived();
+        ToEngine(true, t);
         break;
     case LanKind::State:
         if (LinkState_ < 2) break;
-        if (!Engine_) Hold(t);
-        else Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
+        ToEngine(true, t);
         break;
     default: break;
     }
 }
 
-void LanSession::Hold(const QByteArray& frame) {
-    // Only the moment between the seat reply and the game's start is covered; a
-    // server that floods it is not followed further.
-    if (Held_.size() < 64) Held_.push_back(frame);
+void LanSession::ToEngine(bool fromServer, const QByteArray& frame) {
+    if (Engine_ && Held_.empty() && !(EngineBusy && EngineBusy())) {
+        PassToEngine(fromServer, frame);
+        return;
+    }
+    // Without an engine only the moment between the seat reply and the game's start
+    // is covered; a server that floods it is not followed further. A busy window
+    // holds back at most a second of play.
+    const std::size_t limit = Engine_ ? 4096 : 64;
+    if (Held_.size() < limit) Held_.push_back(HeldFrame{fromServer, frame});
+}
+
+void LanSession::PassToEngine(bool fromServer, const QByteArray& t) {
+    Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
+    if (fromServer && t.startsWith('b')) {
+        FirstDealPending_ = false;
+        if (OnDealReceived) OnDealReceived();
+    }
 }
 
 void LanSession::DeliverHeld() {
-    if (!Engine_ || Held_.empty() || !ServerLink_) return;
-    std::vector<QByteArray> held;
-    held.swap(Held_);
-    for (const QByteArray& t : held) {
-        if (Interrupted_ || LinkState_ < 2) break;
-        HandleFromServer(LanFrame{t[0] == 'b' ? LanKind::Deal : LanKind::State, t});
+    if (Delivering_) return;  // an engine step that delivers held messages itself
+    Delivering_ = true;
+    while (!Held_.empty() && Engine_ && !(EngineBusy && EngineBusy())) {
+        if (Interrupted_ || LinkState_ < 1) {
+            Held_.clear();
+            break;
+        }
+        const HeldFrame held = Held_.front();
+        Held_.erase(Held_.begin());
+        PassToEngine(held.FromServer, held.Bytes);
     }
+    Delivering_ = false;
 }
 
 void LanSession::ClientLost(bool error) {

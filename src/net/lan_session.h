@@ -49,10 +49,14 @@ public:
     void SetOwnName(const QString& name) { OwnName_ = LanName(name); }
     // The engine that plays this machine's seats (may be null while no game runs).
     void SetEngine(Engine* engine) { Engine_ = engine; }
-    // A client's deal and state messages that came while no engine was set (the
-    // server may deal at once after the seat reply, before the window has made the
-    // game's engine) are kept; this hands them to the engine, in their order.
+    // Deal and state messages that come while no engine is set (the server may deal
+    // at once after the seat reply, before the window has made the game's engine) or
+    // while EngineBusy says the window is still playing the engine's last step are
+    // kept; this hands them to the engine, in their order, for as long as it is free.
     void DeliverHeld();
+    // The announcer the engine is given (the window's paced front of this session);
+    // null gives the session itself.
+    void SetAnnouncerFront(Announcer* front) { Front_ = front; }
     // Gives the engine this machine's role, the seat names and this session as its
     // announcer. Called when the game starts, and again by the session itself when
     // a second client joins after the first client's game has started.
@@ -81,6 +85,8 @@ public:
     bool NoGames() const { return NoGames_; }
     bool FirstDealPending() const { return FirstDealPending_; }
     bool Interrupted() const { return Interrupted_; }
+    // Received messages waiting for the engine (none, or its window is still busy).
+    int HeldCount() const { return static_cast<int>(Held_.size()); }
     // The 6-byte Windows-1251 name of seat 1..3 as this machine numbers them.
     QByteArray SeatNameBytes(int seat) const { return SeatNames_[static_cast<std::size_t>(seat)]; }
     // The same as text, without the padding.
@@ -105,6 +111,9 @@ public:
     // A player left mid-game (or "abort" came): show the error box, return to the menu.
     std::function<void()> OnInterrupted;
     std::function<void(std::string_view name)> OnSound;
+    // Whether the window is still playing the engine's last step (its pauses); the
+    // messages that arrive meanwhile wait for DeliverHeld.
+    std::function<bool()> EngineBusy;
 
     // --- the receivers (socket events call them; tests may feed them directly) ---
     void ReceiveFromConnection(int joinIndex, const QByteArray& bytes);
@@ -134,7 +143,9 @@ private:
     void PumpServerLink();
     void HandleFromServer(const LanFrame& frame);
     void ClientLost(bool error);
-    void Hold(const QByteArray& frame);
+    // Received deal and state messages for the engine go through here.
+    void ToEngine(bool fromServer, const QByteArray& frame);
+    void PassToEngine(bool fromServer, const QByteArray& frame);
 
     void ShowChat(const QByteArray& frame);
     bool GameInProgress() const;
@@ -162,7 +173,13 @@ private:
     bool ServerLinkDown_ = false;
     // Connections closed while one of their events may still be running.
     std::vector<std::unique_ptr<Connection>> Retired_;
-    std::vector<QByteArray> Held_;
+    struct HeldFrame {
+        bool FromServer = false;
+        QByteArray Bytes;
+    };
+    std::vector<HeldFrame> Held_;
+    bool Delivering_ = false;
+    Announcer* Front_ = nullptr;
     quint64 BytesSent_ = 0;
     quint64 BytesReceived_ = 0;
 };

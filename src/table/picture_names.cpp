@@ -1,5 +1,10 @@
 #include "picture_names.h"
 
+#include "cp1251.h"
+
+#include <array>
+#include <string>
+
 #include "random_source.h"
 
 namespace pelko {
@@ -82,6 +87,25 @@ int PictureClass(double cardScale) {
 
 QString SizeSuffix(int pictureClass) {
     return pictureClass == 1 ? QString() : QStringLiteral("B");
+}
+
+namespace {
+// Rank characters 6 7 8 9 1 В Д К Т and suit characters ч б к п in Windows-1251.
+constexpr std::array<unsigned char, 9> kRankBytes = {'6', '7', '8', '9', '1', 0xC2, 0xC4, 0xCA, 0xD2};
+constexpr std::array<unsigned char, 4> kSuitBytes = {0xF7, 0xE1, 0xEA, 0xEF};
+}  // namespace
+
+QString CardResourceCode(std::string_view cardCode) {
+    std::string bytes(cardCode);
+    if (bytes.size() != 2) bytes = Utf8ToCp1251(cardCode);
+    if (bytes.size() != 2) return {};
+    int rank = -1, suit = -1;
+    for (size_t i = 0; i < kRankBytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[0]) == kRankBytes[i]) rank = int(i);
+    for (size_t i = 0; i < kSuitBytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[1]) == kSuitBytes[i]) suit = int(i);
+    if (rank < 0 || suit < 0) return {};
+    return CardResourceCode(rank, suit);
 }
 
 QString CardResourceCode(int rankIndex, int suitIndex) {

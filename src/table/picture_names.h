@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <string_view>
+
 #include <array>
 
 namespace pelko {
@@ -36,6 +38,10 @@ QString SizeSuffix(int pictureClass);
 // Card resource code ("Ch06" ... "Pi5A") from rank index 0..8 (six..ace) and
 // suit index 0..3 (hearts, diamonds, clubs, spades); empty when out of range.
 QString CardResourceCode(int rankIndex, int suitIndex);
+// The same for a card code given as its two Windows-1251 bytes or as UTF-8 text
+// ("6ч", "Тп"); empty for "##" and for anything that is not a card. The one way from
+// a card code to its pictures and spoken name.
+QString CardResourceCode(std::string_view cardCode);
 // The same from the card number 1..36 of the engine (six of hearts 1, ace of spades 36).
 QString CardResourceCodeOfNumber(int cardNumber);
 // Face resource name: code + face code (ace code for aces) + size suffix.

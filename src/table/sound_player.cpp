@@ -12,10 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace pelko {
 namespace {
@@ -34,13 +31,12 @@ QAudioFormat FormatOf(const WaveData& wave) {
     return format;
 }
 
-// Lives on the sound thread and owns the audio sink there, so that a waiting call can
-// block the window's thread while the sound keeps being fed.
+// Lives on the sound thread and owns the audio sink there, so that feeding the device
+// never competes with the window's painting.
 class SinkWorker : public QObject {
 public:
-    // Called on the sound thread. The end of the sound is timed from its length: the
-    // sink's idle signal comes when its buffer has taken the data, not when the data
-    // has been heard, and some back ends never send it.
+    // Called on the sound thread. The sink is let go a little after the sound's end so
+    // that a long device buffer is not cut off.
     void Start(const QAudioDevice& device, const QAudioFormat& format, const QByteArray& pcm, qint64 durationMs,
                quint64 id) {
         Release();
@@ -50,15 +46,13 @@ public:
         sink_ = std::make_unique<QAudioSink>(device, format);
         sinkId_ = id;
         QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this, id](QAudio::State state) {
-            if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) Finished(id);
+            if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) Failed(id);
         });
         sink_->start(buffer_.get());
         if (sink_->error() != QAudio::NoError) {
-            Finished(id);
+            Failed(id);
             return;
         }
-        QTimer::singleShot(durationMs + kEndMarginMs, this, [this, id] { MarkFinished(id); });
-        // The sink is let go a little later so that a long device buffer is not cut off.
         QTimer::singleShot(durationMs + kReleaseDelayMs, this, [this, id] {
             if (sinkId_ == id) Release();
         });
@@ -73,24 +67,10 @@ public:
         sinkId_ = 0;
     }
 
-    // Waiting side (any thread).
-    bool WaitFor(quint64 id, qint64 timeoutMs) {
-        std::unique_lock lock(mutex_);
-        return done_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return finished_ >= id; });
-    }
-    void MarkFinished(quint64 id) {
-        {
-            std::lock_guard lock(mutex_);
-            if (id > finished_) finished_ = id;
-        }
-        done_.notify_all();
-    }
-
 private:
-    // A sink that failed: wake the waiter and give the device back, not from inside the
-    // sink's own signal, and not if a newer sound has taken its place meanwhile.
-    void Finished(quint64 id) {
-        MarkFinished(id);
+    // A sink that failed gives the device back, not from inside the sink's own signal,
+    // and not if a newer sound has taken its place meanwhile.
+    void Failed(quint64 id) {
         QMetaObject::invokeMethod(this, [this, id] {
             if (sinkId_ == id) Release();
         }, Qt::QueuedConnection);
@@ -99,37 +79,31 @@ private:
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QAudioSink> sink_;
     quint64 sinkId_ = 0;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    quint64 finished_ = 0;
 };
 
 class QtSoundOutput final : public SoundOutput {
 public:
     ~QtSoundOutput() override { Shutdown(); }
 
-    bool Play(const QByteArray& wav, bool wait) override {
-        if (!QCoreApplication::instance()) return false;
+    int Play(const QByteArray& wav) override {
+        if (!QCoreApplication::instance()) return -1;
         const auto wave = ParseWave(wav);
-        if (!wave || wave->Pcm.isEmpty()) return false;
+        if (!wave || wave->Pcm.isEmpty()) return -1;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         const QAudioFormat format = FormatOf(*wave);
-        if (device.isNull() || !device.isFormatSupported(format)) return false;
-        if (!StartThread()) return false;
+        if (device.isNull() || !device.isFormatSupported(format)) return -1;
+        if (!StartThread()) return -1;
         const quint64 id = ++lastId_;
-        worker_->MarkFinished(id - 1);  // whatever played before is over now
         const qint64 duration = wave->DurationMs();
         QMetaObject::invokeMethod(worker_, [w = worker_, device, format, pcm = wave->Pcm, duration, id] {
             w->Start(device, format, pcm, duration, id);
         });
-        // A waiting call never outlives the sound by much, even if the device stalls.
-        if (wait) worker_->WaitFor(id, wave->DurationMs() + 1500);
-        return true;
+        // The device's own delay before the last sample is heard.
+        return static_cast<int>(duration + kEndMarginMs);
     }
 
     void Stop() override {
         if (!worker_) return;
-        worker_->MarkFinished(lastId_);
         QMetaObject::invokeMethod(worker_, [w = worker_] { w->Release(); });
     }
 
@@ -175,11 +149,11 @@ void SetSoundOutput(SoundOutput* output) { g_output = output; }
 
 SoundOutput& CurrentSoundOutput() { return g_output ? *g_output : DefaultSoundOutput(); }
 
-bool PlayResourceSound(const QString& name, bool wait, bool soundOption) {
-    if (!soundOption) return false;
+int PlayResourceSound(const QString& name, bool soundOption) {
+    if (!soundOption) return -1;
     const auto wav = BuiltinResource(ResourceType::RcData, name);
-    if (!wav) return false;
-    return CurrentSoundOutput().Play(*wav, wait);
+    if (!wav) return -1;
+    return CurrentSoundOutput().Play(*wav);
 }
 
 }  // namespace pelko

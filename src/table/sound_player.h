@@ -1,8 +1,10 @@
-// Event sounds: the built-in WAVs played from memory, waiting for their end or not.
+// Event sounds: the built-in WAVs played from memory.
 //
-// One sound plays at a time: a new sound replaces one still playing. Without an audio
-// device (a headless box, CI) every call stays silent, never fails, and a waiting call
-// returns at once.
+// One sound plays at a time: a new sound replaces one still playing. Nothing here
+// waits: a call returns at once with the sound's length, and a caller that plays a
+// sound "to its end" resumes after that long (the deal flow's step queue does).
+// Without an audio device (a headless box, CI) every call stays silent, never fails,
+// and reports that nothing played, so nobody waits.
 #pragma once
 
 #include <QByteArray>
@@ -15,10 +17,10 @@ namespace pelko {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Plays a WAV held in memory, replacing the sound that is playing. With `wait` the
-    // call returns when the sound has finished. False when nothing was played (no device,
+    // Plays a WAV held in memory, replacing the sound that is playing. Returns the
+    // sound's length in milliseconds, or -1 when nothing was played (no device,
     // unreadable data).
-    virtual bool Play(const QByteArray& wav, bool wait) = 0;
+    virtual int Play(const QByteArray& wav) = 0;
     // Silences the current sound.
     virtual void Stop() = 0;
 };
@@ -30,7 +32,8 @@ void SetSoundOutput(SoundOutput* output);
 SoundOutput& CurrentSoundOutput();
 
 // Plays the built-in sound `name` (for example "WDiPlay"). Does nothing at all when
-// `soundOption` is off. True when the sound was played.
-bool PlayResourceSound(const QString& name, bool wait, bool soundOption);
+// `soundOption` is off. Returns the sound's length in milliseconds, -1 when nothing
+// was played.
+int PlayResourceSound(const QString& name, bool soundOption);
 
 }  // namespace pelko

@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 
 namespace pelko {
 
@@ -271,21 +270,6 @@ void TableWidget::ClearTable() {
     seatCounter_ = {};
     showSeatCounter_ = {};
     LayoutTable();
-}
-
-void TableWidget::SetComputerTick(bool running) {
-    if (OnComputerTick) OnComputerTick(running);
-}
-
-void TableWidget::PlaySound(std::string_view name, bool wait) {
-    if (OnPlaySound) OnPlaySound(name, wait);
-}
-
-void TableWidget::Pause(int milliseconds) {
-    // Show what was painted so far, then block: events that arrive meanwhile are
-    // handled afterwards, in their order.
-    repaint();
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {

@@ -1,13 +1,14 @@
 // The game table as widgets of the main window: a picture widget per hand, speech
 // caption, score plate, the deal panel, the chat strip and the seat timers, the
 // three action buttons and the chat's name field and send button, all laid over
-// the table background. The engine's TableView requests repaint exactly the
-// widgets they name.
+// the table background. The engine's repaint requests (through the main window's
+// view) repaint exactly the widgets they name.
 #pragma once
 
 #include "kav_cards_button_widget.h"
 #include "table_paint.h"
-#include "table_view.h"
+#include "records.h"
+#include "screen.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class TableWidget : public QWidget, public TableView {
+class TableWidget : public QWidget {
 public:
     explicit TableWidget(QWidget* parent = nullptr);
 
@@ -77,20 +78,13 @@ public:
     void SetChatVisible(bool visible);
     void SetSeatTimersVisible(bool visible);
 
-    // --- TableView ---
-    void RepaintHand(int seat, const TSeat& seatRecord, bool faceUp) override;
-    void RepaintCaption(int seat, const SpeechCaption& caption) override;
-    void RepaintPlate(int seat, const PlateFigures& plate) override;
-    void RepaintDealPanel(const DealPanel& panel) override;
-    void RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third) override;
-    void LayOutTable() override { LayoutTable(); }
-    void ClearTable() override;
-    void SetComputerTick(bool running) override;
-    void PlaySound(std::string_view name, bool wait) override;
-    void Pause(int milliseconds) override;
-    // Where the sound, tick and score-information requests go (the main window).
-    std::function<void(std::string_view name, bool wait)> OnPlaySound;
-    std::function<void(bool running)> OnComputerTick;
+    // --- what the engine's view repaints ---
+    void RepaintHand(int seat, const TSeat& seatRecord, bool faceUp);
+    void RepaintCaption(int seat, const SpeechCaption& caption);
+    void RepaintPlate(int seat, const PlateFigures& plate);
+    void RepaintDealPanel(const DealPanel& panel);
+    void RepaintButtons(const ActionButton& main, const ActionButton& second, const ActionButton& third);
+    void ClearTable();
 
     // --- state for the main window and tests ---
     const TableLayout& Layout() const { return layout_; }

@@ -7,11 +7,6 @@
 
 namespace pelko {
 
-// The four-character card resource code ("Ch06", "Bu2J", "Pi5A") of a card code given as
-// its two Windows-1251 bytes or as UTF-8 text ("6ч", "Тп"); empty for "##" and for
-// anything that is not a card.
-QString CardResourceCode(std::string_view cardCode);
-
 // The voice resource of a card: resource code + "Voice" + the voice-language code
 // ("Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor" for languages 0..9,
 // English for anything else), for example "Bu06VoiceKor"; empty when the code is no card.
@@ -20,8 +15,8 @@ QString VoiceResourceName(std::string_view cardCode, int language);
 // Speaks the card's name in `language` from the voice package KavCVoice3.dll, opened by the search
 // order for each call. Missing package or resource: silent, false. Independent of the
 // sound option.
-bool SpeakCard(std::string_view cardCode, bool wait, int language);
+bool SpeakCard(std::string_view cardCode, int language);
 // The same in the current language of the word tables.
-bool SpeakCard(std::string_view cardCode, bool wait);
+bool SpeakCard(std::string_view cardCode);
 
 }  // namespace pelko

@@ -14,6 +14,7 @@
 #include "score_info_window.h"
 #include "seating.h"
 #include "settings.h"
+#include "step_queue.h"
 #include "table_widget.h"
 #include "wait_window.h"
 #include "welcome_window.h"
@@ -216,6 +217,32 @@ void LanPlayTest::aDealBetweenTwoWindowsThenTheClientLeaves() {
     QTRY_COMPARE(server.Table()->Chat()[0].Text, QStringLiteral("hello"));
     QCOMPARE(server.Table()->Chat()[0].Seat, 2);
     QCOMPARE(client.Table()->Chat()[0].Text, QStringLiteral("hello"));
+
+    // A message that comes while the client's deal flow pauses waits for the pause's
+    // end and is then handled, in order: the client sees the server's move only after.
+    client.SetPausePercent(100);
+    auto serverBids = [&] {
+        const TTable& t = server.GameEngine()->Table();
+        return t.Phase == 2 && t.TurnState == 3 && server.Table()->Button7->isEnabled();
+    };
+    for (int step = 0; step < 5000 && !serverBids(); ++step) {
+        const bool clicked = ClickAnAction(server) | ClickAnAction(client);
+        QTest::qWait(clicked ? 1 : 3);
+    }
+    QVERIFY(serverBids());
+    QTRY_VERIFY(!client.Steps()->Busy() && Settled(server, client));
+    const TTable before = client.GameEngine()->Table();
+    client.Steps()->Wait(600);
+    QVERIFY(ClickAnAction(server));
+    QTRY_VERIFY(c.HeldCount() > 0);
+    QVERIFY(client.Steps()->Busy());
+    QCOMPARE(client.GameEngine()->Table().TurnState, before.TurnState);
+    QCOMPARE(client.GameEngine()->Table().Phase, before.Phase);
+    QTRY_VERIFY(!client.Steps()->Busy());
+    QCOMPARE(c.HeldCount(), 0);
+    QVERIFY(client.GameEngine()->Table().TurnState != before.TurnState ||
+            client.GameEngine()->Table().Phase != before.Phase);
+    client.SetPausePercent(0);
 
     // One whole deal clicked through on both tables, until the server deals again.
     for (int step = 0; step < 20000; ++step) {

@@ -14,12 +14,15 @@
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "settings.h"
+#include "sound_player.h"
+#include "step_queue.h"
 #include "table_layout.h"
 #include "table_widget.h"
 #include "welcome_window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,6 +123,17 @@ void PlayToTheEnd(MainWindow& w, bool leaveByMenu) {
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
 }
 
+// A silent sound device that says how long each sound lasts, so that sounds played
+// to their end make the deal wait as a real device does.
+struct LengthOnlyOutput : SoundOutput {
+    int Played = 0;
+    int Play(const QByteArray&) override {
+        ++Played;
+        return 150;
+    }
+    void Stop() override {}
+};
+
 QList<QByteArray> MemberLines(const QString& folder) {
     ClubLines lines;
     if (!ReadClubLines(folder + "/Pelko.clb", lines)) return {};
@@ -139,6 +153,7 @@ private slots:
     void dealsAreRecordedAsGifs();
     void aRecordingThatCannotBeWrittenIsReportedOnce();
     void leavingMidGameRemovesTheMember();
+    void theWindowStaysLiveThroughADeal();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
 };
@@ -399,6 +414,84 @@ void MainWindowTest::leavingMidGameRemovesTheMember() {
     QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     w.close();
+}
+
+// A deal against the computer with its real pauses and sounds: a 20 ms timer of the
+// window thread keeps firing all through it, a second click on "Open Cards" that comes
+// while the hands are being opened is dropped, and the deal ends as the engine says.
+void MainWindowTest::theWindowStaysLiveThroughADeal() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    LengthOnlyOutput sounds;
+    SetSoundOutput(&sounds);
+
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    w.Settings().SoundOn = true;
+    w.SetPausePercent(100);
+    w.SetTickInterval(200);
+
+    QElapsedTimer clock;
+    qint64 last = 0, longestGap = 0;
+    int ticks = 0;
+    QTimer beat;
+    beat.setInterval(20);
+    connect(&beat, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = qMax(longestGap, now - last);
+        last = now;
+        ++ticks;
+    });
+    clock.start();
+    beat.start();
+
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    // The shuffle sound is played to its end: the deal waits, the window does not.
+    QVERIFY(sounds.Played > 0);
+    QVERIFY(w.Steps()->Busy());
+    const Engine& e = *w.GameEngine();
+    TableWidget* t = w.Table();
+    bool doubleClicked = false;
+    for (int step = 0; step < 3000 && e.Table().TurnState != 15; ++step) {
+        if (!w.Steps()->Busy() && e.Table().TurnState == 14 && t->Button7->isEnabled()) {
+            QTest::mouseClick(t->Button7, Qt::LeftButton);
+            QVERIFY(w.Steps()->Busy());  // the hands open one by one
+            QTest::qWait(30);
+            QTest::mouseClick(t->Button7, Qt::LeftButton);
+            doubleClicked = true;
+            break;
+        }
+        for (QPushButton* b : {static_cast<QPushButton*>(t->Button7), static_cast<QPushButton*>(t->Button12),
+                               static_cast<QPushButton*>(t->Button8)}) {
+            if (!w.Steps()->Busy() && b->isVisible() && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                break;
+            }
+        }
+        QTest::qWait(5);
+    }
+    QVERIFY(doubleClicked);
+    QTRY_VERIFY(!w.Steps()->Busy());
+    beat.stop();
+    // The second click pressed nothing: the round's results stay on the table.
+    QCOMPARE(int(e.Table().TurnState), 15);
+    QCOMPARE(t->Button7->text(), QString::fromStdString(e.Screen().MainButton.Caption));
+    QCOMPARE(t->Button7->text(), QStringLiteral("The result of a Round"));
+    QVERIFY(t->Button7->isEnabled());
+    QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("the window thread stood still for %1 ms").arg(longestGap)));
+    QVERIFY(ticks > 20);
+    QVERIFY(answers.Messages.isEmpty());
+
+    SetSoundOutput(nullptr);
+    w.SetPausePercent(0);
+    answers.Answer = QMessageBox::Yes;
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
 }
 
 void MainWindowTest::missingClubFileEndsTheStartUp_data() {

@@ -10,13 +10,17 @@
 namespace pelko {
 namespace {
 
+int BuiltinWaveLengthMs(const char* name) {
+    const auto wave = ParseWave(BuiltinResource(ResourceType::RcData, name).value());
+    return wave ? static_cast<int>(wave->DurationMs()) : 0;
+}
+
 // Takes the place of the audio output and remembers every request.
 struct RecordingOutput : SoundOutput {
-    struct Request { QByteArray Wav; bool Wait; };
-    std::vector<Request> Requests;
-    bool Play(const QByteArray& wav, bool wait) override {
-        Requests.push_back({wav, wait});
-        return true;
+    std::vector<QByteArray> Requests;
+    int Play(const QByteArray& wav) override {
+        Requests.push_back(wav);
+        return 250;
     }
     void Stop() override {}
 };
@@ -34,25 +38,23 @@ TEST(PlayResourceSound, SoundOptionOffRequestsNothing) {
     RecordingOutput recorder;
     UseOutput use(&recorder);
     for (const char* name : kEventSounds)
-        for (bool wait : {true, false}) EXPECT_FALSE(PlayResourceSound(name, wait, false)) << name;
+        EXPECT_EQ(PlayResourceSound(name, false), -1) << name;
     EXPECT_TRUE(recorder.Requests.empty());
 }
 
 TEST(PlayResourceSound, SoundOptionOnHandsTheBuiltInWaveToTheOutput) {
     RecordingOutput recorder;
     UseOutput use(&recorder);
-    EXPECT_TRUE(PlayResourceSound("WDiPlay", true, true));
-    EXPECT_TRUE(PlayResourceSound("wtasoko", false, true));  // names ignore case
-    EXPECT_FALSE(PlayResourceSound("NoSuchSound", true, true));
+    EXPECT_EQ(PlayResourceSound("WDiPlay", true), 250);  // the output's length comes back
+    EXPECT_EQ(PlayResourceSound("wtasoko", true), 250);  // names ignore case
+    EXPECT_EQ(PlayResourceSound("NoSuchSound", true), -1);
     ASSERT_EQ(recorder.Requests.size(), 2u);
-    EXPECT_EQ(recorder.Requests[0].Wav, BuiltinResource(ResourceType::RcData, "WDiPlay").value());
-    EXPECT_TRUE(recorder.Requests[0].Wait);
-    EXPECT_EQ(recorder.Requests[1].Wav, BuiltinResource(ResourceType::RcData, "WTasoKo").value());
-    EXPECT_FALSE(recorder.Requests[1].Wait);
+    EXPECT_EQ(recorder.Requests[0], BuiltinResource(ResourceType::RcData, "WDiPlay").value());
+    EXPECT_EQ(recorder.Requests[1], BuiltinResource(ResourceType::RcData, "WTasoKo").value());
 }
 
-// The real output on this machine: with no audio device (CI) it stays silent and a
-// waiting call returns; with one, the sounds play and the calls return at their end.
+// The real output on this machine never blocks: with no audio device (CI) it stays
+// silent and says nothing played; with one, it returns the sound's length at once.
 TEST(PlayResourceSound, RealOutputAlwaysReturns) {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -61,12 +63,11 @@ TEST(PlayResourceSound, RealOutputAlwaysReturns) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static QApplication app(argc, argv);
     }
-    for (bool wait : {true, false}) {
-        PlayResourceSound("WHodsDo", wait, true);
-        PlayResourceSound("STimerA", wait, true);  // replaces the one before
-    }
+    const int length = PlayResourceSound("WHodsDo", true);
+    EXPECT_TRUE(length == -1 || length >= BuiltinWaveLengthMs("WHodsDo")) << length;
+    PlayResourceSound("STimerA", true);  // replaces the one before
     DefaultSoundOutput().Stop();
-    EXPECT_FALSE(DefaultSoundOutput().Play("not a wave", true));
+    EXPECT_EQ(DefaultSoundOutput().Play("not a wave"), -1);
     SUCCEED();
 }
 

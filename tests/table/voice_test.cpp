@@ -14,9 +14,9 @@ namespace {
 
 struct RecordingOutput : SoundOutput {
     std::vector<QByteArray> Played;
-    bool Play(const QByteArray& wav, bool) override {
+    int Play(const QByteArray& wav) override {
         Played.push_back(wav);
-        return true;
+        return 400;
     }
     void Stop() override {}
 };
@@ -55,14 +55,14 @@ TEST(Voice, SpeaksFromThePackageOrStaysSilent) {
     RecordingOutput recorder;
     SetSoundOutput(&recorder);
 
-    EXPECT_FALSE(SpeakCard("6ч", false, 0));  // no package anywhere
+    EXPECT_FALSE(SpeakCard("6ч", 0));  // no package anywhere
     QString error;
     ASSERT_TRUE(WritePackage(root.path() + "/KavCVoice3.dll",
                              {{"RCDATA", "Ch06VoiceKor", "six of hearts in Korean"}}, &error))
         << error.toStdString();
-    EXPECT_TRUE(SpeakCard("6ч", false, 9));    // found in the family folder
-    EXPECT_FALSE(SpeakCard("6ч", true, 0));    // the package lacks the English name
-    EXPECT_FALSE(SpeakCard("##", false, 9));   // an empty slot
+    EXPECT_TRUE(SpeakCard("6ч", 9));    // found in the family folder
+    EXPECT_FALSE(SpeakCard("6ч", 0));    // the package lacks the English name
+    EXPECT_FALSE(SpeakCard("##", 9));   // an empty slot
     SetSoundOutput(nullptr);
     ASSERT_EQ(recorder.Played.size(), 1u);
     EXPECT_EQ(recorder.Played[0], "six of hearts in Korean");
