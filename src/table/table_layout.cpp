@@ -57,9 +57,6 @@ const char* WindowSizeHint(int windowSize) {
     }
 }
 
-#ifdef PELKO_TABLE_OWN_PICTURE_CLASS
-int PictureClass(double cs) { return cs < 1.3 ? 1 : (cs < 2.0 ? 0 : 2); }
-#endif
 
 QSize CardCell(double cs, bool wideDeck) {
     switch (PictureClass(cs)) {

@@ -3,11 +3,7 @@
 // nothing else, so it can be checked without a display.
 #pragma once
 
-#if __has_include("picture_names.h")
 #include "picture_names.h"  // PictureClass
-#else
-#define PELKO_TABLE_OWN_PICTURE_CLASS 1
-#endif
 
 #include <QRect>
 #include <QSize>

@@ -1,40 +1,23 @@
 #include "table_paint_cards.h"
 
+#include "asset_package.h"
+#include "cp1251.h"
+#include "picture_names.h"
 #include "table_pictures.h"
 
-#include <QFile>
-
 #include <algorithm>
-
-#if __has_include("asset_package.h")
-#include "asset_package.h"
-#define PELKO_HAVE_ASSET_LOOKUP 1
-#endif
+#include <string>
 
 namespace pelko {
 namespace {
 
-const QString kRanks = QStringLiteral("6789" "1" "\u0412\u0414\u041A\u0422");  // 6 7 8 9 1 В Д К Т
-const QString kSuits = QStringLiteral("\u0447\u0431\u043A\u043F");             // ч б к п
 const char* const kRankParts[9] = {"06", "07", "08", "09", "10", "2J", "3Q", "4K", "5A"};
 const char* const kSuitParts[4] = {"Ch", "Bu", "Kr", "Pi"};
 
-QChar FromCp1251(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) return QChar(u);
-    if (u >= 0xC0) return QChar(0x0410 + (u - 0xC0));  // А..я are contiguous in 1251
-    return QChar(0xFFFD);
-}
-
 QImage LoadPicture(bool bitmap, const QString& name) {
     QImage image;
-#ifdef PELKO_HAVE_ASSET_LOOKUP
     if (const auto bytes = BuiltinResource(bitmap ? ResourceType::Bitmap : ResourceType::RcData, name))
         image.loadFromData(*bytes);
-#else
-    QFile file(QStringLiteral(":/pelko/") + (bitmap ? "BITMAP/" : "RCDATA/") + name);
-    if (file.open(QIODevice::ReadOnly)) image.loadFromData(file.readAll());
-#endif
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -42,15 +25,16 @@ QImage LoadPicture(bool bitmap, const QString& name) {
 
 QString CardResourceCodeOfText(const QString& code) {
     if (code.size() != 2) return {};
-    const qsizetype r = kRanks.indexOf(code[0].toUpper());
-    const qsizetype s = kSuits.indexOf(code[1].toLower());
-    if (r < 0 || s < 0) return {};
-    return QString::fromLatin1(kSuitParts[s]) + QString::fromLatin1(kRankParts[r]);
+    // Rank letters may come in either case, suits in either case too.
+    return CardResourceCode((code.left(1).toUpper() + code.mid(1).toLower()).toStdString());
 }
 
-QString CardTextOfBytes(char rank, char suit) { return QString(FromCp1251(rank)) + FromCp1251(suit); }
+QString CardTextOfBytes(char rank, char suit) { return QString::fromStdString(Cp1251ToUtf8(std::string{rank, suit})); }
 
-QString CardResourceCodeOfBytes(char rank, char suit) { return CardResourceCodeOfText(CardTextOfBytes(rank, suit)); }
+QString CardResourceCodeOfBytes(char rank, char suit) {
+    const std::string bytes{rank, suit};
+    return CardResourceCode(bytes);
+}
 
 CardPictures LoadBuiltinCardPictures(int pictureClass, int backPicture) {
     CardPictures cards;

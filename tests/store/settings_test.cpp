@@ -2,7 +2,6 @@
 #include "file_write.h"
 #include "service_addresses.h"
 #include "settings.h"
-#include "settings_store.h"
 #include "program_folders.h"
 
 #include <QDir>
@@ -324,18 +323,20 @@ TEST(Settings, WritingReplacesTheFileAndKeepsItWhenItCannot) {
 TEST(Settings, TheProgramsSettingsMeetPelkoIniInTheProgramFolder) {
     QTemporaryDir dir;
     SetProgramFolder(dir.path());
-    ASSERT_TRUE(WriteFileReplacing(dir.filePath("Pelko.ini"), Fixture()));
-    EXPECT_TRUE(ReadSettings());
-    EXPECT_EQ(Settings().Language, 5);
-    Settings().Language = 2;
-    SetSettingsSaveBlocked(true);
-    EXPECT_EQ(WriteSettings(), SettingsWriteResult::SkippedClubInvalid);
-    SetSettingsSaveBlocked(false);
-    EXPECT_EQ(WriteSettings(), SettingsWriteResult::Written);
-    EXPECT_EQ(ReadSettingsFile(dir.filePath("Pelko.ini")).Values.Language, 2);
-    QFile::remove(dir.filePath("Pelko.ini"));
-    EXPECT_FALSE(ReadSettings(QString::fromUtf8("Мистер Икс")));
-    EXPECT_EQ(Settings().PlayerName, QString::fromUtf8("Мистер Икс"));
+    const QString path = ProgramFile(QStringLiteral("Pelko.ini"));
+    ASSERT_TRUE(WriteFileReplacing(path, Fixture()));
+    SettingsReadResult read = ReadSettingsFile(path);
+    EXPECT_TRUE(read.ReadComplete);
+    EXPECT_EQ(read.Values.Language, 5);
+    read.Values.Language = 2;
+    // While the club files are not of the right shape, Pelko.ini is never written.
+    EXPECT_EQ(WriteSettingsFile(path, read.Values, true), SettingsWriteResult::SkippedClubInvalid);
+    EXPECT_EQ(WriteSettingsFile(path, read.Values, false), SettingsWriteResult::Written);
+    EXPECT_EQ(ReadSettingsFile(path).Values.Language, 2);
+    QFile::remove(path);
+    read = ReadSettingsFile(path, QString::fromUtf8("Мистер Икс"));
+    EXPECT_FALSE(read.ReadComplete);
+    EXPECT_EQ(read.Values.PlayerName, QString::fromUtf8("Мистер Икс"));
 }
 
 TEST(Settings, DamagedBytesNeverBreakTheReading) {
