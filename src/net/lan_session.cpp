@@ -138,18 +138,20 @@ void LanSession::Retire(Connection& c) {
     c.Socket = nullptr;
 }
 
-void LanSession::Write(QTcpSocket* socket, const QByteArray& bytes) {
+void LanSession::Write(QTcpSocket* socket, const QByteArray& bytes, bool now) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState || bytes.isEmpty()) return;
     BytesSent_ += static_cast<quint64>(socket->write(bytes));
-    // Out now, not at the next turn of the event loop: the deal flow's pacing between
-    // two messages must reach the wire.
-    socket->flush();
+    // Game messages go out now, not at the next turn of the event loop, so the deal
+    // flow's pacing between two of them reaches the wire. Chat lines are left to the
+    // event loop: they have no end mark, and two flushed back to back may reach the
+    // other side in one read.
+    if (now) socket->flush();
 }
 
-void LanSession::WriteToJoined(int index, const QByteArray& bytes) {
+void LanSession::WriteToJoined(int index, const QByteArray& bytes, bool now) {
     if (index < 0 || index > 1 || !Joined_[static_cast<std::size_t>(index)]) return;
     Connection& c = *Joined_[static_cast<std::size_t>(index)];
-    if (!c.Closed) Write(c.Socket, bytes);
+    if (!c.Closed) Write(c.Socket, bytes, now);
 }
 
 // --- the server ---
@@ -428,13 +430,13 @@ int LanSession::SendChat(const QString& text) {
 
 void LanSession::SendState(int toRole, std::string_view message) {
     const QByteArray bytes(message.data(), static_cast<qsizetype>(message.size()));
-    if (Role_ == 1) WriteToJoined(toRole - 2, bytes);
-    else if (ServerLink_ && !ServerLink_->Closed) Write(ServerLink_->Socket, bytes);
+    if (Role_ == 1) WriteToJoined(toRole - 2, bytes, true);
+    else if (ServerLink_ && !ServerLink_->Closed) Write(ServerLink_->Socket, bytes, true);
 }
 
 void LanSession::SendDeal(int toRole, std::string_view message) {
     if (Role_ != 1) return;
-    WriteToJoined(toRole - 2, QByteArray(message.data(), static_cast<qsizetype>(message.size())));
+    WriteToJoined(toRole - 2, QByteArray(message.data(), static_cast<qsizetype>(message.size())), true);
     LinkState_ = 3;
 }
 

@@ -150,8 +150,8 @@ private:
     void ShowChat(const QByteArray& frame);
     bool GameInProgress() const;
     void Interrupt();
-    void Write(QTcpSocket* socket, const QByteArray& bytes);
-    void WriteToJoined(int index, const QByteArray& bytes);
+    void Write(QTcpSocket* socket, const QByteArray& bytes, bool now = false);
+    void WriteToJoined(int index, const QByteArray& bytes, bool now = false);
     void Retire(Connection& c);
     void Sound(std::string_view name) { if (OnSound) OnSound(name); }
 
