@@ -18,7 +18,10 @@
 #include "lan_play.h"
 #include "lang.h"
 #include "menu_screen.h"
-#include "options_glue.h"
+#include "deal_recording.h"
+#include "history_window.h"
+#include "options_window.h"
+#include "speed_window.h"
 #include "resource_loading.h"
 #include "program_folders.h"
 #include "score_info_window.h"
@@ -133,19 +136,17 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     view_->OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
     view_->OnNewDeal = [this] {
         // A deal that was never settled (the game was summed up early) is kept too.
-        SaveDealRecording();
+        recording_->Save();
         ChooseBack();
     };
-    view_->OnDealLaidOut = [this] { StartDealRecording(); };
+    view_->OnDealLaidOut = [this] {
+        if (screen_ == ScreenState::Table) recording_->Start(settings_, scale_.Table, tableBackground_, tableColour_);
+    };
     view_->OnDealSettled = [this] {
         table_->repaint();
-        SaveDealRecording();
+        recording_->Save();
     };
-
-    grabber_ = std::make_unique<WidgetFrameGrabber>(this);
-    recorder_ = new GameRecorder(grabber_.get(), this);
-    recorder_->setObjectName(QStringLiteral("Recorder"));
-    recorder_->OnNotice = [this](bool on) { ShowGifNotice(this, on); };
+    recording_ = std::make_unique<DealRecording>(*this, *table_);
 
     handover_->OnError = [this](const QString& key) { ShowError(key); };
     handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
@@ -188,6 +189,8 @@ MainWindow::~MainWindow() {
     SetMusic(false, music_);
 }
 
+GameRecorder* MainWindow::Recorder() const { return recording_->Recorder(); }
+
 void MainWindow::SetPausePercent(int percent) { steps_->SetWaitPercent(percent); }
 
 void MainWindow::SetTickInterval(int milliseconds) { tick_->setInterval(qMax(1, milliseconds)); }
@@ -215,7 +218,7 @@ void MainWindow::BuildPopupMenu() {
     connect(ChangeName, &QAction::triggered, this, &MainWindow::ChangePlayerName);
     connect(MSpeed, &QAction::triggered, this, [this] {
         PlaySound(QStringLiteral("WOpenFo"));
-        OpenSpeedWindow(settings_, this);
+        ShowSpeedWindow(settings_, this);
     });
     connect(MRadio, &QAction::triggered, this, &MainWindow::OpenRadio);
     connect(HelpItem, &QAction::triggered, this, &MainWindow::OpenHelp);
@@ -254,7 +257,11 @@ void MainWindow::ConnectMenu() {
         close();
     });
     connect(menu_->Button10, &QPushButton::clicked, this, [this] {
-        ExecOptionsWindow(settings_, this, screen_ == ScreenState::Menu, nullptr);
+        PlaySound(QStringLiteral("WOpenFo"));
+        {
+            OptionsWindow options(settings_, screen_ == ScreenState::Menu, this);
+            options.exec();
+        }
         // Whatever changed (language, window size, pictures, fonts, cursors, music,
         // club mode) shows when the menu is laid out again from the settings.
         SetLanguage(settings_.Language);
@@ -266,7 +273,7 @@ void MainWindow::ConnectMenu() {
     });
     connect(menu_->BHistory, &QPushButton::clicked, this, [this] {
         PlaySound(QStringLiteral("WOpenFo"));
-        OpenHistoryWindow(settings_, this);
+        ShowHistoryWindow(settings_, this);
     });
 }
 
@@ -444,46 +451,6 @@ void MainWindow::ChooseBack() {
     table_->SetCardPictures(it->second);
 }
 
-void MainWindow::StartDealRecording() {
-    if (screen_ != ScreenState::Table) return;
-    if (!RecordingAllowed(settings_) || recordingFailed_) {
-        RestoreTableAfterRecording();
-        return;
-    }
-    // A plain background keeps the frames small.
-    if (!recordingBackground_) {
-        QImage plain;
-        if (LoadPngFrom(QStringLiteral("GIFBackGr"), QString(), &plain) && !plain.isNull()) {
-            if (plain.size() != scale_.Table) plain = plain.scaled(scale_.Table, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            table_->SetBackground(plain.convertToFormat(QImage::Format_RGB32), tableColour_);
-            recordingBackground_ = true;
-        }
-    }
-    recorder_->StartRecording(settings_.GifSource, settings_.GifDelay);
-}
-
-void MainWindow::SaveDealRecording() {
-    if (!recorder_ || !recorder_->Recording()) return;
-    QString error;
-    const QString path = recorder_->SaveRecording(ProgramFolder(), QDateTime::currentDateTime(), &error);
-    if (path.isEmpty() && !error.isEmpty()) {
-        // Writing failed (a full disk, a read-only folder): say so once and stop recording
-        // for the rest of the run rather than fail again at every deal.
-        recordingFailed_ = true;
-        QMessageBox::warning(this, Text(GameName()), error);
-    }
-    table_->update();
-}
-
-void MainWindow::RestoreTableAfterRecording() {
-    if (recorder_) recorder_->StopRecording();
-    if (!recordingBackground_) return;
-    recordingBackground_ = false;
-    table_->SetBackground(tableBackground_, tableColour_);
-    table_->update();
-    menu_->update();
-}
-
 void MainWindow::OpenRadio() {
     PlaySound(QStringLiteral("WOpenFo"));
     // The radio needs its station list and its package beside the program.
@@ -502,8 +469,9 @@ void MainWindow::FillClubList() {
 void MainWindow::ShowMenuScreen() {
     steps_->Flush();
     tick_->stop();
-    SaveDealRecording();
-    RestoreTableAfterRecording();
+    recording_->Save();
+    recording_->Stop(tableBackground_, tableColour_);
+    menu_->update();
     screen_ = ScreenState::Menu;
     // 1. Size and centre; 20 ms timer; table-only items off.
     ApplyWindowSize();
@@ -615,7 +583,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     steps_->Flush();
     // The other machines of a network game see the connection end.
     lan_->Close();
-    SaveDealRecording();
+    recording_->Save();
     SetMusic(false, music_);
     if (startUpDone_) {
         const SettingsWriteResult r =

@@ -6,13 +6,11 @@
 
 #include "startup_checks.h"
 
-#include "cursors.h"
+#include "cursors_widget.h"
 #include "engine.h"
 #include "game_end_handover.h"
 #include "game_view.h"
 #include "music_player.h"
-#include "options_glue.h"
-#include "recording.h"
 #include "settings.h"
 #include "table_layout.h"
 #include "table_paint_cards.h"
@@ -30,6 +28,8 @@ class QTimer;
 namespace pelko {
 
 class CalendarWidget;
+class DealRecording;
+class GameRecorder;
 class LanPlay;
 class MenuScreen;
 class StepQueue;
@@ -71,7 +71,7 @@ public:
     Engine* GameEngine() const { return engine_.get(); }
     // The network play of the window (its session, chat strip and waiting window).
     LanPlay* Lan() const { return lan_.get(); }
-    GameRecorder* Recorder() const { return recorder_; }
+    GameRecorder* Recorder() const;
     QTimer* Timer1() const { return timer1_; }
     QMenu* PopupMenu1() const { return popup_; }
     // Pauses of the engine in percent of what it asks (tests use 0).
@@ -125,10 +125,6 @@ private:
     void SpeakCardAt(int seat, int x);
     QString ClubPath() const;
     void ChooseBack();
-    // Recording deals as GIFs (small window, "Save games as GIFs" ticked).
-    void StartDealRecording();
-    void SaveDealRecording();
-    void RestoreTableAfterRecording();
     void OpenRadio();
 
     TSettings settings_;
@@ -169,10 +165,7 @@ private:
     void RunOnlineStartUp();
     std::unique_ptr<Engine> engine_;
     MusicPlayer music_;
-    std::unique_ptr<WidgetFrameGrabber> grabber_;
-    GameRecorder* recorder_ = nullptr;
-    bool recordingBackground_ = false;  // the plain GIFBackGr is on the table
-    bool recordingFailed_ = false;      // a recording could not be written: no more this run
+    std::unique_ptr<DealRecording> recording_;
     // Network play (main_window_lan.cpp).
     void SetUpLan();
     void PrepareLanWelcome(WelcomeWindow& welcome);

@@ -24,17 +24,6 @@ int WindowSizeItemCount(int screenWidth, int screenHeight) {
     return count;
 }
 
-inline namespace options_text {
-QString WindowSizeHint(int windowSize) {
-    switch (windowSize) {
-        case 1: return QStringLiteral("760 x 500");
-        case 3: return QStringLiteral("990 x 650");
-        case 4: return QStringLiteral("1290 x 850");
-        case 5: return QStringLiteral("1520 x 1000");
-        default: return {};
-    }
-}
-}  // namespace options_text
 
 void ApplyWindowSize(TSettings& settings, int windowSize) {
     settings.WindowSize = static_cast<uint8_t>(qBound(1, windowSize, kWindowSizeItems));

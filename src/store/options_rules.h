@@ -18,13 +18,6 @@ inline constexpr int kWindowSizeItems = 5;
 // end, so the remaining indexes still equal WindowSize - 1.
 int WindowSizeItemCount(int screenWidth, int screenHeight);
 
-// The hint of the size list: "760 x 500" ... "1520 x 1000"; empty for full screen.
-// Kept in its own namespace: the table layout has a WindowSizeHint returning the
-// same text as a C string, and the two must not clash when both libraries link.
-inline namespace options_text {
-QString WindowSizeHint(int windowSize);
-}
-
 // Stores a new window size; any size but the small one turns GIF saving off.
 void ApplyWindowSize(TSettings& settings, int windowSize);
 

@@ -1,7 +1,10 @@
 #include "history_window.h"
 
+#include "asset_package.h"
 #include "lang.h"
 #include "lang_word.h"
+#include "picture_names.h"
+#include "program_folders.h"
 #include "window_look_widget.h"
 
 #include <QHBoxLayout>
@@ -192,6 +195,12 @@ void HistoryWindow::paintEvent(QPaintEvent*) {
     look_.PaintBackground(p, rect(), palette().color(QPalette::Window));
     if (look_.Decorated()) look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
     else look_.PaintHeader(p, (width() - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 2);
+}
+
+void ShowHistoryWindow(const TSettings& settings, QWidget* parent) {
+    const bool decorated = settings.DecoratedWindows && PackagePresent(kGraphicsPackage);
+    HistoryWindow window(ProgramFile(QStringLiteral("History")), SystemHistoryFormats(), decorated, parent);
+    window.exec();
 }
 
 }  // namespace pelko

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "history_file.h"
+#include "settings.h"
 #include "window_look_widget.h"
 
 #include <QColor>
@@ -25,6 +26,10 @@ QColor HistoryTypeColour(const QString& type, const QColor& windowText);
 // The look of the window and its client height (475, 490, 516; decorated 490).
 LookRequest HistoryLook();
 int HistoryHeight(LookKind kind);
+
+// Opens the history window over the program folder's History folder, decorated when
+// the settings ask for it and the graphics package is there.
+void ShowHistoryWindow(const TSettings& settings, QWidget* parent);
 
 class HistoryWindow : public QDialog {
     Q_OBJECT

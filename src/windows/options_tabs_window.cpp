@@ -4,6 +4,7 @@
 #include "lang.h"
 #include "lang_word.h"
 #include "options_rules.h"
+#include "speed_window.h"
 #include "window_look_widget.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,7 +41,7 @@ QWidget* OptionsWindow::BuildGeneral() {
     ComboBoxLan->setObjectName("ComboBoxLan");
     ComboBoxLan->setIconSize(QSize(22, 14));
     for (int i = 0; i < 10; ++i) {
-        const QImage flag = hooks_.SmallFlag ? hooks_.SmallFlag(i) : QImage();
+        const QImage flag = LanguageFlag(i, false);
         ComboBoxLan->addItem(QIcon(QPixmap::fromImage(flag.isNull() ? DrawnFlag(i) : RedTransparent(flag))),
                              QString::fromUtf8(LanguageComboItem(i).data(), static_cast<int>(LanguageComboItem(i).size())));
     }
@@ -99,7 +100,7 @@ QWidget* OptionsWindow::BuildGeneral() {
     });
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;
-        if (!hooks_.MainMenuShown) {  // during a game the click changes nothing
+        if (!mainMenuShown_) {  // during a game the click changes nothing
             const QSignalBlocker block(CheckBox3);
             CheckBox3->setChecked(s_.GifAnimation);
             return;
@@ -120,10 +121,11 @@ QWidget* OptionsWindow::BuildGeneral() {
         ApplyCursorAndButtons();
         emit ButtonsChanged(on);
     });
-    connect(Button3, &QPushButton::clicked, this, &OptionsWindow::SpeedRequested);
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        if (hooks_.OpenPassport) hooks_.OpenPassport();
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        ShowSpeedWindow(s_, this);
+        UpdateSpeedButton();
     });
+    connect(Button4, &QPushButton::clicked, this, &OptionsWindow::PassportRequested);
     return page;
 }
 
@@ -156,7 +158,7 @@ QWidget* OptionsWindow::BuildCards() {
     const QStringList faces = Rows("CardFaces");
     for (int i = 0; i < faces.size(); ++i) {
         const int lang = CardFaceFlag(i);
-        const QImage flag = hooks_.SmallFlag ? hooks_.SmallFlag(lang) : QImage();
+        const QImage flag = LanguageFlag(lang, false);
         ComboBox1->addItem(QIcon(QPixmap::fromImage(flag.isNull() ? DrawnFlag(lang) : RedTransparent(flag))), faces[i]);
     }
     v->addWidget(ComboBox1);
@@ -173,7 +175,7 @@ QWidget* OptionsWindow::BuildCards() {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (loading_ || i < 0) return;
         s_.CardDeck = static_cast<uint8_t>(i);
-        if (hooks_.LoadCardFaces && !hooks_.LoadCardFaces(i)) {
+        if (!CardFacesLoad(i)) {
             s_.CardDeck = 0;
             const QSignalBlocker block(ComboBox1);
             ComboBox1->setCurrentIndex(0);
@@ -302,13 +304,6 @@ QWidget* OptionsWindow::BuildBackgrounds() {
         s_.BackgroundPicture = ComboBoxBG1->currentIndex() + 1;
         s_.BackgroundColour = qMax(0, ComboBoxBG2->currentIndex());
         if (s_.MenuDesign != 1) {
-            if (hooks_.LoadBackground && !hooks_.LoadBackground()) {
-                s_.BackgroundPicture = 2;
-                s_.BackgroundColour = 0;
-                const QSignalBlocker b1(ComboBoxBG1), b2(ComboBoxBG2);
-                ComboBoxBG1->setCurrentIndex(1);
-                ComboBoxBG2->setCurrentIndex(0);
-            }
             emit BackgroundChanged();
         }
     };
@@ -410,11 +405,6 @@ QWidget* OptionsWindow::BuildDesign() {
     connect(ComboBoxD1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (loading_ || i < 0) return;
         s_.MenuDesign = static_cast<uint8_t>(i);
-        if (hooks_.LoadMenuDesign && !hooks_.LoadMenuDesign(i)) {
-            s_.MenuDesign = 0;
-            const QSignalBlocker block(ComboBoxD1);
-            ComboBoxD1->setCurrentIndex(0);
-        }
         ComboBoxBG1->setEnabled(BackgroundListsEnabled(s_));
         ComboBoxBG2->setEnabled(BackgroundListsEnabled(s_) && s_.BackgroundPicture != 0);
         emit MenuDesignChanged();

@@ -1,9 +1,21 @@
 #include "options_window.h"
 
+#include "asset_package.h"
+#include "attention_window.h"
+#include "cursors_widget.h"
+#include "deck_pictures.h"
+#include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "lang_word.h"
 #include "options_flags_widget.h"
 #include "options_rules.h"
+#include "package_download.h"
+#include "picture_names.h"
+#include "program_folders.h"
+#include "resource_loading.h"
+#include "sound_player.h"
+#include "table_layout.h"
+#include "table_pictures.h"
 #include "window_look_widget.h"
 
 #include <QApplication>
@@ -13,6 +25,8 @@
 #include <QFontComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +39,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace pelko {
 
@@ -59,6 +75,65 @@ LookRequest OptionsLook(const TSettings& s) {
 
 QStringList Rows(const char* group) { return TrQList(LangTable(group)); }
 
+// The downloader's busy cursor; the window plays its own sounds.
+class DownloadCursor final : public DownloadFeedback {
+public:
+    void Busy(bool on) override {
+        if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else QGuiApplication::restoreOverrideCursor();
+    }
+    void PlaySound(const QString&) override {}
+};
+
+// The pictures the options check at the small size (where the preview is drawn).
+PictureSettings SmallPictures() {
+    PictureSettings p;
+    p.WindowSize = 1;
+    p.CardScale = ScaleFor(1).Cs;
+    p.TableSize = ScaleFor(1).Table;
+    return p;
+}
+
+// Card 1..4 of the preview (jack of hearts ... ace of spades) of a deck; null when
+// the deck cannot be loaded. Each deck is read once per run.
+QImage PreviewFace(int deckStyle, int card) {
+    static std::map<int, DeckPictures> decks;
+    auto it = decks.find(deckStyle);
+    if (it == decks.end()) {
+        PictureSettings p = SmallPictures();
+        p.CardDeck = deckStyle;
+        DeckPictures deck;
+        if (!LoadDeck(p, deck, ProgramWords(), nullptr) || p.CardDeck != deckStyle) return QImage();
+        it = decks.emplace(deckStyle, std::move(deck)).first;
+    }
+    constexpr int kCards[4] = {21, 26, 31, 36};
+    return it->second.Face(kCards[qBound(1, card, 4) - 1]);
+}
+
+}  // namespace
+
+bool CardFacesLoad(int deckStyle) {
+    PictureSettings p = SmallPictures();
+    p.CardDeck = deckStyle;
+    DeckPictures deck;
+    return LoadDeck(p, deck, ProgramWords(), nullptr) && p.CardDeck == deckStyle;
+}
+
+bool BacksLoad(int backStyle) {
+    PictureSettings p = SmallPictures();
+    p.BackStyle = backStyle;
+    DeckPictures deck;
+    return LoadBacks(p, deck, ProgramWords(), nullptr) && p.BackStyle == backStyle;
+}
+
+QImage LanguageFlag(int language, bool large) {
+    const QImage flag = BuiltinPicture(QString::fromStdString(LargeFlagName(language)));
+    if (large || flag.isNull()) return flag;
+    return flag.scaled(22, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
 void SetItems(QComboBox* box, const QStringList& items) {
     const QSignalBlocker block(box);
     for (int i = 0; i < box->count() && i < items.size(); ++i) box->setItemText(i, items[i]);
@@ -68,8 +143,12 @@ void SetItems(QComboBox* box, const QStringList& items) {
 
 QString SpeedButtonCaption(int flightSpeed) { return TrQ("Speed") + "=" + QString::number(flightSpeed); }
 
-OptionsWindow::OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* parent)
-    : QDialog(parent), s_(settings), hooks_(std::move(hooks)) {
+OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* parent, QSize screenSize)
+    : QDialog(parent), s_(settings), mainMenuShown_(mainMenuShown), screenSize_(screenSize) {
+    if (screenSize_.isEmpty()) {
+        QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+        screenSize_ = screen ? screen->size() : QSize(1920, 1080);
+    }
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(TrQ("Options"));
     auto* root = new QVBoxLayout(this);
@@ -120,8 +199,10 @@ OptionsWindow::OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* p
 OptionsWindow::~OptionsWindow() { SetLastOptionsTab(PageControl1->currentIndex()); }
 
 QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent) {
-    if (hooks_.MakeButton) return hooks_.MakeButton(caption, parent);
-    return new QPushButton(caption, parent);
+    auto* b = new TKavCardsButton(caption, parent);
+    b->SetFontColor(Qt::white);
+    b->SetColorMouse(QColor(255, 255, 0));
+    return b;
 }
 
 void OptionsWindow::StyleTabs() {
@@ -163,8 +244,10 @@ void OptionsWindow::FitTabWords() {
 
 GraphicsSource OptionsWindow::LookSource() const {
     GraphicsSource source = WindowLookSource();
-    if (hooks_.GraphicsPicture) source.Png = hooks_.GraphicsPicture;
-    if (hooks_.Attention) source.Attention = hooks_.Attention;
+    if (!source.Attention) {
+        QWidget* self = const_cast<OptionsWindow*>(this);
+        source.Attention = [self](const QStringList& lines) { AttentionWindowReporter(self).Show(lines); };
+    }
     return source;
 }
 
@@ -173,8 +256,8 @@ void OptionsWindow::ApplyDesignNeed(int designList, int item) {
     if (!needs) return;
     // The designs of the package stand or fall with its options icon.
     const GraphicsSource source = LookSource();
-    const bool present = hooks_.GraphicsPresent && hooks_.GraphicsPresent() &&
-                         (!source.Png || !source.Png(QStringLiteral("GIcon48Opt")).isNull());
+    const bool present =
+        PackagePresent(kGraphicsPackage) && (!source.Png || !source.Png(QStringLiteral("GIcon48Opt")).isNull());
     if (present) return;
     ResetDesignWithoutGraphics(s_);
     {
@@ -183,7 +266,7 @@ void OptionsWindow::ApplyDesignNeed(int designList, int item) {
         ComboBoxD2->setCurrentIndex(0);
         ComboBoxD3->setCurrentIndex(0);
     }
-    if (hooks_.Attention) hooks_.Attention({TrQ("Can`t find the file") + " " + QStringLiteral("KavCGraph1.dll")});
+    source.Attention({TrQ("Can`t find the file") + " " + kGraphicsPackage});
 }
 
 void OptionsWindow::LoadValues() {
@@ -226,13 +309,13 @@ void OptionsWindow::LoadValues() {
 }
 
 void OptionsWindow::ApplyCursorAndButtons() {
-    setCursor(hooks_.WindowCursor ? hooks_.WindowCursor(s_.OwnCursor) : QCursor(Qt::ArrowCursor));
-    if (!hooks_.StyleButton) return;
-    for (QPushButton* b : findChildren<QPushButton*>()) hooks_.StyleButton(b, s_.NewButtons);
+    setCursor(LoadCursorSet(s_.OwnCursor).Normal);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (auto* b = qobject_cast<TKavCardsButton*>(button)) b->SetSmooth(s_.NewButtons);
 }
 
 void OptionsWindow::TrimSizes() {
-    const int keep = WindowSizeItemCount(hooks_.ScreenSize.width(), hooks_.ScreenSize.height());
+    const int keep = WindowSizeItemCount(screenSize_.width(), screenSize_.height());
     const QSignalBlocker block(ComboBoxWSize);
     while (ComboBoxWSize->count() > keep) ComboBoxWSize->removeItem(ComboBoxWSize->count() - 1);
     ComboBoxWSize->setCurrentIndex(qMin(s_.WindowSize - 1, ComboBoxWSize->count() - 1));
@@ -247,12 +330,12 @@ void OptionsWindow::SizeChanged(int item, bool applyToMain) {
         return;
     }
     ApplyWindowSize(s_, size);
-    if (hooks_.LoadCardFaces && !hooks_.LoadCardFaces(s_.CardDeck)) {
+    if (!CardFacesLoad(s_.CardDeck)) {
         s_.CardDeck = 0;
         const QSignalBlocker block(ComboBox1);
         ComboBox1->setCurrentIndex(0);
     }
-    if (hooks_.LoadBacks && !hooks_.LoadBacks(s_.BackStyle)) {
+    if (!BacksLoad(s_.BackStyle)) {
         s_.BackStyle = 0;
         const QSignalBlocker block(ComboBox2);
         ComboBox2->setCurrentIndex(0);
@@ -278,7 +361,7 @@ void OptionsWindow::BackChanged(int backStyle) {
     for (int i = 0; i < 3; ++i) BackModes[static_cast<size_t>(i)]->setEnabled(next.Enabled[static_cast<size_t>(i)]);
     BackModes[static_cast<size_t>(next.Item)]->setChecked(true);
     s_.BackAlwaysOne = BackAlwaysOneFromItem(next.Item);
-    if (hooks_.LoadBacks && !hooks_.LoadBacks(backStyle)) {
+    if (!BacksLoad(backStyle)) {
         s_.BackStyle = 0;
         const QSignalBlocker block(ComboBox2);
         ComboBox2->setCurrentIndex(0);
@@ -304,7 +387,7 @@ void OptionsWindow::DrawPreview() {
     const char* suits[] = {"\u2665", "\u2666", "\u2663", "\u2660"};
     for (int card = 1; card <= 4; ++card) {
         const int x = 63 * (card - 1);
-        const QImage face = hooks_.PreviewCard ? hooks_.PreviewCard(s_.CardDeck, card) : QImage();
+        const QImage face = PreviewFace(s_.CardDeck, card);
         if (!face.isNull()) {
             p.drawImage(QRect(x, 0, 71, 96), face);
             continue;
@@ -330,7 +413,7 @@ void OptionsWindow::DrawPreview() {
 
 void OptionsWindow::DrawLargeFlag() {
     const int lang = s_.Language;
-    const QImage large = hooks_.LargeFlag ? hooks_.LargeFlag(lang) : QImage();
+    const QImage large = LanguageFlag(lang, true);
     ImFlag->setPixmap(QPixmap::fromImage(large.isNull() ? DrawnFlag(lang, {48, 32}) : RedTransparent(large)));
 }
 
@@ -401,8 +484,8 @@ void OptionsWindow::UpdateSpeedButton() { Button3->setText(SpeedButtonCaption(s_
 
 void OptionsWindow::RefreshDownloadButtons() {
     for (QPushButton* b : DownloadButtons)
-        b->setEnabled(DownloadButtonEnabled(hooks_.ProgramFolder, hooks_.FamilyFolder, b->property("packageFile").toString()));
-    const bool graphics = hooks_.GraphicsPresent && hooks_.GraphicsPresent();
+        b->setEnabled(DownloadButtonEnabled(ProgramFolder(), FamilyFolder(), b->property("packageFile").toString()));
+    const bool graphics = PackagePresent(kGraphicsPackage);
     ApplySaluteAvailability(s_, graphics);
     const QSignalBlocker b1(CheckBoxD1), b2(CheckBoxD2);
     CheckBoxD1->setChecked(s_.SaluteButtons);
@@ -419,8 +502,9 @@ void OptionsWindow::TabShown(int index) {
 
 void OptionsWindow::Download(int kind) {
     setCursor(Qt::WaitCursor);
-    const bool ok = hooks_.Download && hooks_.Download(kind);
-    if (s_.SoundOn && hooks_.PlaySound) hooks_.PlaySound(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
+    DownloadCursor feedback;
+    const bool ok = DownloadPackage(kind, &feedback);
+    PlayResourceSound(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"), s_.SoundOn);
     ApplyCursorAndButtons();
     RefreshDownloadButtons();
 }

@@ -1,8 +1,8 @@
 // TFormOptions: the modal window in which the player edits the program-wide values
-// (nine tabs). Every change is stored at once; the effects outside the window
-// (relayout, music, cursors, pictures...) are announced through the signals, which
-// the main window connects. Pictures, downloads and package checks come through
-// OptionsHooks, so this window needs nothing from the table folder.
+// (nine tabs). Every change is stored at once. The window itself checks and loads
+// the pictures and packages a choice needs, downloads packages and plays its sounds;
+// the effects on the main window (relayout, music, cursors, pictures...) are
+// announced through the signals, which the main window connects.
 #pragma once
 
 #include "lang_relabel.h"
@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,37 +31,13 @@ class QVBoxLayout;
 
 namespace pelko {
 
-struct OptionsHooks {
-    QSize ScreenSize{1920, 1080};
-    QString ProgramFolder, FamilyFolder;
-    bool MainMenuShown = true;  // "Gif-animation" is changed only while the menu is on screen
-    // The flag of a language (small for the lists, large beside the tabs); red is see-through.
-    std::function<QImage(int language)> SmallFlag;
-    std::function<QImage(int language)> LargeFlag;
-    // Card `card` (1 jack of hearts, 2 queen of diamonds, 3 king of clubs, 4 ace of spades)
-    // of the faces `deck` at the small size; a null image when it cannot be loaded.
-    std::function<QImage(int deck, int card)> PreviewCard;
-    // Loaders of the chosen pictures for the table; false makes the window fall back.
-    std::function<bool(int deck)> LoadCardFaces;
-    std::function<bool(int backStyle)> LoadBacks;
-    std::function<bool()> LoadBackground;
-    std::function<bool(int menuDesign)> LoadMenuDesign;
-    std::function<bool()> GraphicsPresent;
-    // Downloads a package (kind of the package downloader); true on success.
-    std::function<bool(int kind)> Download;
-    std::function<void(const QString& soundName)> PlaySound;
-    std::function<void(const QStringList& lines)> Attention;
-    std::function<void()> OpenPassport;
-    // A picture of the interface graphics package (title pictures, icons); null when
-    // missing. Without it the installed graphics source (window_look_widget.h) serves,
-    // which also gives the decorated backdrop.
-    std::function<QImage(const QString& name)> GraphicsPicture;
-    // The program's owner-drawn button; a plain QPushButton when not given.
-    std::function<QPushButton*(const QString& caption, QWidget* parent)> MakeButton;
-    // The window's cursor for the own-cursor option, and the button look for "New buttons".
-    std::function<QCursor(bool own)> WindowCursor;
-    std::function<void(QPushButton* button, bool newLook)> StyleButton;
-};
+// The flag of a language: large beside the tabs, small (22 x 14) in the lists; red
+// is see-through. Null when the picture is missing.
+QImage LanguageFlag(int language, bool large);
+// Whether the faces of a deck style, or the backs of a back style, can be loaded for
+// the table; a choice that cannot falls back to the built-in one.
+bool CardFacesLoad(int deckStyle);
+bool BacksLoad(int backStyle);
 
 // "Speed" + "=" + the flight speed.
 QString SpeedButtonCaption(int flightSpeed);
@@ -70,7 +45,9 @@ QString SpeedButtonCaption(int flightSpeed);
 class OptionsWindow : public QDialog, public Relabeler {
     Q_OBJECT
 public:
-    OptionsWindow(TSettings& settings, OptionsHooks hooks, QWidget* parent = nullptr);
+    // `mainMenuShown`: "Gif-animation" is changed only while the menu is on screen.
+    // `screenSize` decides which window sizes are offered (empty: the window's screen).
+    OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* parent = nullptr, QSize screenSize = {});
     ~OptionsWindow() override;
 
     void Relabel() override;
@@ -128,7 +105,7 @@ signals:
     void TableDesignChanged();
     void WindowDesignChanged();
     void RadioListSourceChanged();
-    void SpeedRequested();
+    void PassportRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -163,7 +140,8 @@ private:
     void ApplyCursorAndButtons();
 
     TSettings& s_;
-    OptionsHooks hooks_;
+    bool mainMenuShown_ = true;
+    QSize screenSize_;
     RelabelRegistration relabel_{this, RelabelRole::Options};
     bool loading_ = false;
     bool firstShow_ = true;

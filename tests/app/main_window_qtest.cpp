@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "menu_screen.h"
 #include "program_folders.h"
+#include "recording.h"
 #include "score_info_window.h"
 #include "settings.h"
 #include "sound_player.h"

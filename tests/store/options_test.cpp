@@ -18,9 +18,6 @@ TEST(OptionsRules, SizeListKeepsWhatTheScreenHolds) {
         {1519, 1200, 4}, {1520, 1019, 4}, {1520, 1020, 5}, {3840, 2160, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(WindowSizeItemCount(c.W, c.H), c.Items) << c.W << "x" << c.H;
-    EXPECT_EQ(WindowSizeHint(1), "760 x 500");
-    EXPECT_EQ(WindowSizeHint(2), "");
-    EXPECT_EQ(WindowSizeHint(5), "1520 x 1000");
 }
 
 TEST(OptionsRules, AnySizeButTheSmallOneTurnsGifSavingOff) {

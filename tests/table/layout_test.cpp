@@ -45,7 +45,9 @@ TEST(TableLayout, WindowSizesAndCardCells) {
     EXPECT_EQ(NarrowDeckSpacing(false, 1), 0);
     EXPECT_EQ(NarrowDeckSpacing(true, 5), 0);
     EXPECT_EQ(NarrowDeckSpacing(false, 5), 5);
+    EXPECT_STREQ(WindowSizeHint(1), "760 x 500");
     EXPECT_STREQ(WindowSizeHint(4), "1290 x 850");
+    EXPECT_STREQ(WindowSizeHint(5), "1520 x 1000");
     EXPECT_STREQ(WindowSizeHint(2), "");
 }
 

@@ -1,9 +1,17 @@
+#include "asset_package.h"
+#include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "options_rules.h"
 #include "options_window.h"
+#include "package_writer.h"
+#include "picture_names.h"
+#include "program_folders.h"
 #include "settings.h"
+#include "sound_player.h"
+#include "window_look_widget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTcpSocket>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,28 +32,59 @@ class OptionsWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir family_;
+    const QSize screen_{1920, 1080};
 
-    OptionsHooks Hooks(bool graphics = false) {
-        OptionsHooks h;
-        h.ScreenSize = {1920, 1080};
-        h.ProgramFolder = QDir(family_.path()).filePath("Pelko");
-        h.FamilyFolder = family_.path();
-        h.GraphicsPresent = [graphics] { return graphics; };
-        return h;
+    // The graphics package in the family folder, or none. The window only asks whether
+    // it is there; the looks come from the installed source (none in these tests).
+    void Graphics(bool present) {
+        const QString path = QDir(family_.path()).filePath("KavCGraph1.dll");
+        QFile::remove(path);
+        if (!present) return;
+        QString error;
+        QVERIFY2(WritePackage(path, {{"RCDATA", "GIcon48Opt", "a picture"}}, &error), qPrintable(error));
     }
+
+    // KavCards06B.dll with the small backs of the given styles (the built-in style 0
+    // needs no package).
+    void CardBacks(std::initializer_list<int> styles) {
+        QImage back(69, 94, QImage::Format_ARGB32);
+        back.fill(Qt::darkBlue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        back.save(&buffer, "PNG");
+        QList<PackageEntry> entries;
+        for (int style : styles)
+            for (int i = 1; i <= BackPictureCount(style); ++i) entries.append({"RCDATA", BackName(i, style, 1, true), png});
+        QString error;
+        QVERIFY2(WritePackage(QDir(family_.path()).filePath("KavCards06B.dll"), entries, &error), qPrintable(error));
+    }
+
+    // The sounds played through the program's sound routine.
+    struct SoundNames : SoundOutput {
+        QList<QByteArray> Played;
+        int Play(const QByteArray& wav) override {
+            Played << wav;
+            return 0;
+        }
+        void Stop() override {}
+        bool Was(const char* name) const {
+            return Played.contains(BuiltinResource(ResourceType::RcData, QString::fromLatin1(name)).value_or(QByteArray()));
+        }
+    };
 
 private slots:
     void init() {
         SetLanguage(kEnglish);
         SetLastOptionsTab(0);
         QDir().mkpath(QDir(family_.path()).filePath("Pelko"));
+        SetProgramFolder(QDir(family_.path()).filePath("Pelko"));
+        Graphics(false);
     }
 
     void SizeListFollowsTheScreen() {
         TSettings s;
-        OptionsHooks h = Hooks();
-        h.ScreenSize = {1280, 1024};
-        OptionsWindow w(s, h);
+        OptionsWindow w(s, true, nullptr, {1280, 1024});
         QCOMPARE(w.ComboBoxWSize->count(), 3);
         QCOMPARE(w.ComboBoxWSize->itemText(0), QString("Small window"));
         QCOMPARE(w.ComboBoxWSize->itemText(1), QString("Full screen"));
@@ -55,7 +95,7 @@ private slots:
     void FullScreenTurnsGifSavingOff() {
         TSettings s;
         s.SaveGif = true;
-        OptionsWindow w(s, Hooks());
+        OptionsWindow w(s, true, nullptr, screen_);
         QSignalSpy resized(&w, &OptionsWindow::WindowSizeChanged);
         QVERIFY(w.CheckBoxSG1->isChecked());
         w.ComboBoxWSize->setCurrentIndex(1);
@@ -71,7 +111,8 @@ private slots:
     void AnimalsForcesRandomAndChessMovesItBack() {
         TSettings s;
         s.BackAlwaysOne = true;
-        OptionsWindow w(s, Hooks());
+        CardBacks({5, 8});
+        OptionsWindow w(s, true, nullptr, screen_);
         QVERIFY(w.BackModes[1]->isChecked());
         QVERIFY(!w.BackModes[2]->isEnabled());
         w.ComboBox2->setCurrentIndex(8);  // "Animals"
@@ -82,14 +123,13 @@ private slots:
         QVERIFY(w.BackModes[0]->isChecked());
         QVERIFY(w.BackModes[0]->isEnabled() && w.BackModes[1]->isEnabled() && !w.BackModes[2]->isEnabled());
         QCOMPARE(s.BackStyle, 5);
+        QFile::remove(QDir(family_.path()).filePath("KavCards06B.dll"));
     }
 
     void BacksThatFailToLoadFallBack() {
+        // Without the card packages only the built-in faces and backs load.
         TSettings s;
-        OptionsHooks h = Hooks();
-        h.LoadBacks = [](int style) { return style < 3; };
-        h.LoadCardFaces = [](int deck) { return deck == 0; };
-        OptionsWindow w(s, h);
+        OptionsWindow w(s, true, nullptr, screen_);
         w.ComboBox2->setCurrentIndex(7);
         QCOMPARE(s.BackStyle, 0);
         QCOMPARE(w.ComboBox2->currentIndex(), 0);
@@ -100,7 +140,7 @@ private slots:
 
     void ScaleOutsideTheRangeIsNotStoredAndDefaultRestores() {
         TSettings s;
-        OptionsWindow w(s, Hooks());
+        OptionsWindow w(s, true, nullptr, screen_);
         QSignalSpy fonts(&w, &OptionsWindow::FontsChanged);
         w.ComboBoxFont->setCurrentIndex(1);
         w.SpinEdit1->setValue(120);
@@ -115,7 +155,7 @@ private slots:
 
     void SaluteBoxesWithoutTheGraphicsPackage() {
         TSettings s;
-        OptionsWindow w(s, Hooks(false));
+        OptionsWindow w(s, true, nullptr, screen_);
         w.show();
         w.PageControl1->setCurrentIndex(8);
         QVERIFY(!w.CheckBoxD1->isEnabled() && !w.CheckBoxD2->isEnabled());
@@ -123,7 +163,8 @@ private slots:
         QVERIFY(!s.SaluteButtons && !s.SaluteCards);
 
         TSettings t;
-        OptionsWindow with(t, Hooks(true));
+        Graphics(true);
+        OptionsWindow with(t, true, nullptr, screen_);
         with.PageControl1->setCurrentIndex(8);
         QVERIFY(with.CheckBoxD1->isEnabled() && with.CheckBoxD1->isChecked());
         QVERIFY(t.SaluteButtons && t.SaluteCards);
@@ -132,9 +173,10 @@ private slots:
     void DesignNeedingTheGraphicsPackageFallsBackAndSaysSo() {
         TSettings s;
         QStringList shown;
-        OptionsHooks h = Hooks(false);
-        h.Attention = [&](const QStringList& lines) { shown = lines; };
-        OptionsWindow w(s, h);
+        GraphicsSource source;
+        source.Attention = [&](const QStringList& lines) { shown = lines; };
+        InstallWindowLooks(nullptr, source);
+        OptionsWindow w(s, true, nullptr, screen_);
         w.ComboBoxD3->setCurrentIndex(3);
         QVERIFY(!s.DecoratedWindows);
         QCOMPARE(s.HeaderStyle, 2);
@@ -143,6 +185,7 @@ private slots:
         shown.clear();
         w.ComboBoxD3->setCurrentIndex(0);
         QVERIFY(shown.isEmpty());
+        InstallWindowLooks(nullptr, {});
     }
 
     void HeaderStyleSetsTheHeightAndRestylesAtOnce() {
@@ -154,11 +197,12 @@ private slots:
             TSettings s;
             s.DecoratedWindows = look.Decorated;
             s.HeaderStyle = static_cast<uint8_t>(look.Style);
-            OptionsWindow w(s, Hooks(true));
+            Graphics(true);
+            OptionsWindow w(s, true, nullptr, screen_);
             QCOMPARE(w.height(), look.Height);
         }
         TSettings s;
-        OptionsWindow w(s, Hooks(true));
+        OptionsWindow w(s, true, nullptr, screen_);
         w.ComboBoxD3->setCurrentIndex(2);
         QCOMPARE(s.HeaderStyle, 3);
         QCOMPARE(w.height(), 410);
@@ -175,62 +219,68 @@ private slots:
 
     void CursorAndButtonLookFollowTheirBoxes() {
         TSettings s;
-        OptionsHooks h = Hooks();
-        h.WindowCursor = [](bool own) { return QCursor(own ? Qt::CrossCursor : Qt::ArrowCursor); };
-        QList<bool> looks;
-        h.StyleButton = [&](QPushButton*, bool newLook) { looks << newLook; };
-        OptionsWindow w(s, h);
-        QCOMPARE(w.cursor().shape(), Qt::CrossCursor);
+        OptionsWindow w(s, true, nullptr, screen_);
+        QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);  // the program's own red arrow
         QSignalSpy cursors(&w, &OptionsWindow::CursorsChanged);
         w.CheckBoxCur->click();
         QVERIFY(!s.OwnCursor);
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(cursors.count(), 1);
-        looks.clear();
         w.CheckBoxBut->click();
         QVERIFY(s.NewButtons);
-        QVERIFY(looks.size() >= 17 && !looks.contains(false));  // Ok, Default, Passport and the download buttons
+        // Ok, Default, Passport and the download buttons take the smooth look.
+        const QList<TKavCardsButton*> buttons = w.findChildren<TKavCardsButton*>();
+        QVERIFY(buttons.size() >= 17);
+        for (TKavCardsButton* b : buttons) QVERIFY(b->Smooth());
     }
 
     void GifAnimationUnchangedDuringAGame() {
         TSettings s;
-        OptionsHooks h = Hooks();
-        h.MainMenuShown = false;
-        OptionsWindow w(s, h);
+        OptionsWindow w(s, false, nullptr, screen_);
         w.CheckBox3->click();
         QVERIFY(s.GifAnimation);
         QVERIFY(w.CheckBox3->isChecked());
     }
 
     void DownloadButtonsFollowTheFilesAndPlayTheSound() {
+        {
+            QTcpSocket probe;
+            probe.connectToHost(QStringLiteral("127.0.0.1"), 8650);
+            if (probe.waitForConnected(200)) QSKIP("a service answers at the built-in address; the failing download cannot be shown");
+        }
         TSettings s;
-        QStringList sounds;
-        QList<int> kinds;
-        OptionsHooks h = Hooks();
-        h.PlaySound = [&](const QString& name) { sounds << name; };
-        h.Download = [&](int kind) {
-            kinds << kind;
-            QFile f(QDir(family_.path()).filePath("KavBackG03.dll"));
-            return f.open(QIODevice::WriteOnly);
-        };
-        OptionsWindow w(s, h);
+        s.SoundOn = true;
+        SoundNames sounds;
+        SetSoundOutput(&sounds);
+        OptionsWindow w(s, true, nullptr, screen_);
         w.PageControl1->setCurrentIndex(7);
         auto* backG = w.findChild<QPushButton*>("ButtonDLLBackG_1");
         QVERIFY(backG && backG->isEnabled());
+        QCOMPARE(w.DownloadButtons.size(), 15);
+        // Nothing answers at the service: the download fails, says so with its sound
+        // and leaves the buttons as they were.
         backG->click();
-        QCOMPARE(kinds, QList<int>{3});
-        QCOMPARE(sounds, QStringList{"WToMenK"});
+        QVERIFY(sounds.Was("WWrongs"));
+        QVERIFY(!sounds.Was("WToMenK"));
+        QVERIFY(backG->isEnabled());
+        QVERIFY(!QFile::exists(QDir(family_.path()).filePath("KavBackG03.dll")));
+        // A package that is there needs no download.
+        QString error;
+        QVERIFY2(WritePackage(QDir(family_.path()).filePath("KavBackG03.dll"), {{"JPEG", "BG1", "x"}}, &error),
+                 qPrintable(error));
+        w.PageControl1->setCurrentIndex(5);
+        w.PageControl1->setCurrentIndex(7);
         QVERIFY(!backG->isEnabled());
         QVERIFY(!w.findChild<QPushButton*>("ButtonDLLBackG")->isEnabled());
         QVERIFY(w.findChild<QPushButton*>("ButtonDLLGraph")->isEnabled());
-        QCOMPARE(w.DownloadButtons.size(), 15);
+        SetSoundOutput(nullptr);
         QFile::remove(QDir(family_.path()).filePath("KavBackG03.dll"));
     }
 
     void LanguageSwitchRelabelsAtOnceAndTabIsRemembered() {
         TSettings s;
         {
-            OptionsWindow w(s, Hooks());
+            OptionsWindow w(s, true, nullptr, screen_);
             QSignalSpy spy(&w, &OptionsWindow::LanguageChanged);
             w.ComboBoxLan->setCurrentIndex(kRussian);
             QCOMPARE(spy.count(), 1);
@@ -246,7 +296,7 @@ private slots:
         }
         SetLanguage(kEnglish);
         QCOMPARE(LastOptionsTab(), 4);
-        OptionsWindow again(s, Hooks());
+        OptionsWindow again(s, true, nullptr, screen_);
         again.show();
         QCOMPARE(again.PageControl1->currentIndex(), 4);
     }
@@ -263,7 +313,7 @@ private slots:
         s.RadioListServerFirst = false;
         s.HeaderStyle = 3;
         s.MenuDesign = s.TableDesign = 1;
-        OptionsWindow w(s, Hooks());
+        OptionsWindow w(s, true, nullptr, screen_);
         QCOMPARE(w.ComboBoxWSize->currentIndex(), 2);
         QVERIFY(w.CheckBox7->isChecked());
         QCOMPARE(w.ComboBox1->currentText(), QString("French"));

@@ -4,7 +4,6 @@
 // real KavCGraph1.dll in a temporary family folder, and without one.
 #include "about_window.h"
 #include "award_window.h"
-#include "options_glue.h"
 #include "options_window.h"
 #include "speed_window.h"
 #include "club_members.h"
@@ -120,8 +119,8 @@ std::unique_ptr<QWidget> StoreWindowsTest::Open(const QString& window) {
     if (window == QLatin1String("history"))
         return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), SystemHistoryFormats(), false);
     if (window == QLatin1String("about")) return std::make_unique<AboutWindow>();
-    // The options window with the program's own hooks, which read the real package.
-    if (window == QLatin1String("options")) return std::make_unique<OptionsWindow>(settings_, MakeOptionsHooks(nullptr, true));
+    // The options window reads the real package itself.
+    if (window == QLatin1String("options")) return std::make_unique<OptionsWindow>(settings_, true);
     if (window == QLatin1String("award")) {
         AwardInfo info;
         info.AwardPlace = 3;

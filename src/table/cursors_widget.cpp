@@ -1,4 +1,4 @@
-#include "cursors.h"
+#include "cursors_widget.h"
 
 #include "asset_package.h"
 #include "resource_cursors.h"

@@ -1,6 +1,6 @@
 // Cursor resources: a .cur and an animated .ani are read through a temporary file
 // with their hot spot; anything unreadable falls back instead of stopping the program.
-#include "cursors.h"
+#include "cursors_widget.h"
 
 #include <QBuffer>
 #include <QDir>
