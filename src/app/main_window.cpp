@@ -55,7 +55,6 @@ namespace pelko {
 namespace {
 
 constexpr int kTitleInterval = 20;
-constexpr int kTableInterval = 200;
 
 // The club list measures its texts in the menu's list font.
 class MenuTextMeasure final : public TextMeasure {
@@ -110,63 +109,39 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     table_->hide();
     calendar_ = new CalendarWidget(menu_);
 
-    steps_ = new StepQueue(this);
-    view_ = std::make_unique<GameView>(*table_, *steps_);
-    handover_ = std::make_unique<GameEndHandover>();
-    random_ = std::make_unique<SeededRandom>(SeededRandom::ClockSeed());
+    session_ = std::make_unique<GameSession>(*table_);
+    session_->AtTable = [this] { return screen_ == ScreenState::Table; };
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kTitleInterval);
     connect(timer1_, &QTimer::timeout, this, &MainWindow::TimerTick);
-    tick_ = new QTimer(this);
-    tick_->setInterval(kTableInterval);
-    connect(tick_, &QTimer::timeout, this, [this] {
-        // A tick that comes while the last step still plays is not a move yet.
-        if (engine_ && screen_ == ScreenState::Table && !steps_->Busy()) engine_->ComputerTick();
-    });
-
-    view_->OnTick = [this](bool running) {
-        if (running)
-            tick_->start();
-        else
-            tick_->stop();
-    };
-    view_->OnSound = [this](std::string_view name) { return PlaySound(Text(name)); };
-    view_->OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
-    view_->OnNewDeal = [this] {
+    GameView& view = session_->View();
+    view.OnSound = [this](std::string_view name) { return PlaySound(Text(name)); };
+    view.OnScoreInfo = [this](const TCount& count) { ShowScoreInfo(count); };
+    view.OnNewDeal = [this] {
         // A deal that was never settled (the game was summed up early) is kept too.
         recording_->Save();
         ChooseBack();
     };
-    view_->OnDealLaidOut = [this] {
+    view.OnDealLaidOut = [this] {
         if (screen_ == ScreenState::Table) recording_->Start(settings_, scale_.Table, tableBackground_, tableColour_);
     };
-    view_->OnDealSettled = [this] {
+    view.OnDealSettled = [this] {
         table_->repaint();
         recording_->Save();
     };
     recording_ = std::make_unique<DealRecording>(*this, *table_);
 
-    handover_->OnError = [this](const QString& key) { ShowError(key); };
-    handover_->OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
-    handover_->OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
-    handover_->OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
+    GameEndHandover& handover = session_->Handover();
+    handover.OnError = [this](const QString& key) { ShowError(key); };
+    handover.OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
+    handover.OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
+    handover.OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
 
     SetUpLan();
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
-    // An action button acts only on the state it was pressed in: a click that comes
-    // while the last step still plays (a double click on "Open Cards") is dropped.
-    connect(table_->Button7, &QPushButton::clicked, this, [this] {
-        if (engine_ && !steps_->Busy()) engine_->MainButtonClick();
-    });
-    connect(table_->Button8, &QPushButton::clicked, this, [this] {
-        if (engine_ && !steps_->Busy()) engine_->SecondButtonClick();
-    });
-    connect(table_->Button12, &QPushButton::clicked, this, [this] {
-        if (engine_ && !steps_->Busy()) engine_->ThirdButtonClick();
-    });
     for (int seat = 0; seat < 3; ++seat) table_->ImageCards[size_t(seat)]->installEventFilter(this);
 
     BuildPopupMenu();
@@ -185,15 +160,19 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 MainWindow::~MainWindow() {
     if (WindowLookSettings() == &settings_) InstallWindowLooks(nullptr, {});
     timer1_->stop();
-    tick_->stop();
+    session_->StopTick();
     SetMusic(false, music_);
 }
 
 GameRecorder* MainWindow::Recorder() const { return recording_->Recorder(); }
 
-void MainWindow::SetPausePercent(int percent) { steps_->SetWaitPercent(percent); }
+void MainWindow::SetPausePercent(int percent) { session_->Steps().SetWaitPercent(percent); }
 
-void MainWindow::SetTickInterval(int milliseconds) { tick_->setInterval(qMax(1, milliseconds)); }
+void MainWindow::SetTickInterval(int milliseconds) { session_->SetTickInterval(milliseconds); }
+
+Engine* MainWindow::GameEngine() const { return session_->GameEngine(); }
+
+StepQueue* MainWindow::Steps() const { return &session_->Steps(); }
 
 void MainWindow::BuildPopupMenu() {
     popup_ = new QMenu(this);
@@ -208,11 +187,16 @@ void MainWindow::BuildPopupMenu() {
     popup_->addSeparator();
     MRadio = popup_->addAction(QString());
     MChat = popup_->addAction(QString());
+    const std::pair<QAction*, const char*> names[] = {{GenCount, "GenCount"}, {Quit, "Quit"},
+                                                      {ChangeName, "ChangeName"}, {MSpeed, "MSpeed"},
+                                                      {HelpItem, "HelpItem"}, {AboutItem, "AboutItem"},
+                                                      {MRadio, "MRadio"}, {MChat, "MChat"}};
+    for (const auto& [action, name] : names) action->setObjectName(QLatin1String(name));
     RelabelPopupMenu();
     // 5. Table-only items, and 8. radio and chat until the title screen ends.
     for (QAction* a : {GenCount, Quit, ChangeName, MRadio, MChat}) a->setEnabled(false);
     connect(GenCount, &QAction::triggered, this, [this] {
-        if (engine_ && screen_ == ScreenState::Table) ShowScoreInfo(engine_->ScoreInfo());
+        if (GameEngine() && screen_ == ScreenState::Table) ShowScoreInfo(GameEngine()->ScoreInfo());
     });
     connect(Quit, &QAction::triggered, this, &MainWindow::LeaveToMenu);
     connect(ChangeName, &QAction::triggered, this, &MainWindow::ChangePlayerName);
@@ -443,7 +427,7 @@ void MainWindow::ChooseBack() {
     ps.BackStyle = settings_.BackStyle;
     ps.BackAlwaysOne = settings_.BackAlwaysOne;
     DeckPictures deck;
-    ChooseBackPicture(ps, deck, QDate::currentDate(), *random_);
+    ChooseBackPicture(ps, deck, QDate::currentDate(), session_->Random());
     backPicture_ = qBound(1, deck.BackPicture, 7);
     auto it = cardCache_.find(backPicture_);
     if (it == cardCache_.end())
@@ -467,8 +451,8 @@ void MainWindow::FillClubList() {
 }
 
 void MainWindow::ShowMenuScreen() {
-    steps_->Flush();
-    tick_->stop();
+    session_->Steps().Flush();
+    session_->StopTick();
     recording_->Save();
     recording_->Stop(tableBackground_, tableColour_);
     menu_->update();
@@ -540,34 +524,30 @@ void MainWindow::StartGame(const TPlayer& player) {
     for (QAction* a : {GenCount, Quit}) a->setEnabled(true);
     ChangeName->setEnabled(!settings_.NetGame && player.Kind != PlayerKindOnline && player.Kind != PlayerKindTournament);
 
-    engine_ = std::make_unique<Engine>(*view_, *random_, ProgramWords());
-    engine_->SetGameEndSteps(handover_.get());
-    engine_->SetPlayerRecords(handover_.get());
     TRuleOptions rules;
     rules.FineBurned = settings_.FineBurned;
     rules.RepeatedPrizes = settings_.RepeatedPrizes;
     rules.ShortGame = settings_.ShortGame;
-    engine_->SetRuleOptions(rules);
-    engine_->SetPlayer(player);
+    session_->NewGame(player, rules);
     StartEngine();
 }
 
 void MainWindow::LeaveToMenu() {
     PlaySound(QStringLiteral("WOpenFo"));
-    if (screen_ != ScreenState::Table || !engine_) return;
-    steps_->Flush();
-    if (engine_->Table().GameFinished) {
+    if (screen_ != ScreenState::Table || !GameEngine()) return;
+    session_->Steps().Flush();
+    if (GameEngine()->Table().GameFinished) {
         // After the summing-up leaving is the same hand-over as the second button.
-        engine_->FinishGame(engine_->Table().Seat(3).GameResult);
+        GameEngine()->FinishGame(GameEngine()->Table().Seat(3).GameResult);
         return;
     }
     if (!Ask(TrQ("You want to leave in the main menu?") + QLatin1Char('\n') +
              TrQ("All datas for want of it will be lost!")))
         return;
     // A network game that another machine ended while the question was open is over already.
-    if (screen_ != ScreenState::Table || !engine_->Table().TableActive) return;
-    steps_->Flush();
-    engine_->LeaveTable();
+    if (screen_ != ScreenState::Table || !GameEngine()->Table().TableActive) return;
+    session_->Steps().Flush();
+    GameEngine()->LeaveTable();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -579,8 +559,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     timer1_->stop();
-    tick_->stop();
-    steps_->Flush();
+    session_->StopTick();
+    session_->Steps().Flush();
     // The other machines of a network game see the connection end.
     lan_->Close();
     recording_->Save();
@@ -611,7 +591,7 @@ void MainWindow::ShowError(const QString& key) {
 int MainWindow::PlaySound(const QString& name) { return PlayResourceSound(name, settings_.SoundOn); }
 
 void MainWindow::ShowScoreInfo(const TCount& count) {
-    const QString name = engine_ ? Text(engine_->Player().Name) : QString();
+    const QString name = GameEngine() ? Text(GameEngine()->Player().Name) : QString();
     ScoreInfoWindow window(count, name, settings_.FontNames[1], AccountLamp::NotLoggedIn, this);
     window.exec();
 }
@@ -646,8 +626,8 @@ void MainWindow::OpenAbout() {
 }
 
 void MainWindow::ChangePlayerName() {
-    if (screen_ != ScreenState::Table || !engine_) return;
-    TPlayer player = engine_->Player();
+    if (screen_ != ScreenState::Table || !GameEngine()) return;
+    TPlayer player = GameEngine()->Player();
     WelcomeWindow welcome(PlayerKindNew, Text(player.Name).trimmed(), ClubPath(), this);
     if (welcome.exec() != QDialog::Accepted) return;
     settings_.PlayerName = welcome.TypedName();
@@ -668,7 +648,7 @@ void MainWindow::ChangePlayerName() {
             if (player.Kind == 0) player.Kind = PlayerKindNew;
         }
     }
-    engine_->SetPlayer(player);
+    GameEngine()->SetPlayer(player);
     QMessageBox::information(this, Text(GameName()),
                              TrQ("Your name and/or the password were successfully changed!\n\rNew name: ")
                                      .replace(QStringLiteral("\n\r"), QStringLiteral("\n")) +
@@ -676,12 +656,12 @@ void MainWindow::ChangePlayerName() {
 }
 
 void MainWindow::SpeakCardAt(int seat, int x) {
-    if (!engine_) return;
-    const TSeat& s = engine_->Table().Seat(seat);
+    if (!GameEngine()) return;
+    const TSeat& s = GameEngine()->Table().Seat(seat);
     std::vector<std::string> codes;
     for (int i = 1; i <= s.Count && i < int(s.Cards.size()); ++i)
         codes.emplace_back(s.Cards[size_t(i)].Code.data(), 2);
-    const std::string code = CardToSpeak(seat, engine_->Table().TurnState, codes, table_->Layout().HandArea[size_t(seat - 1)].width(),
+    const std::string code = CardToSpeak(seat, GameEngine()->Table().TurnState, codes, table_->Layout().HandArea[size_t(seat - 1)].width(),
                                          table_->Layout().Cell.width(), x);
     if (!code.empty()) SpeakCard(code);
 }

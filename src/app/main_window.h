@@ -8,8 +8,7 @@
 
 #include "cursors_widget.h"
 #include "engine.h"
-#include "game_end_handover.h"
-#include "game_view.h"
+#include "game_session.h"
 #include "music_player.h"
 #include "settings.h"
 #include "table_layout.h"
@@ -68,7 +67,7 @@ public:
     TableWidget* Table() const { return table_; }
     MenuScreen* Menu() const { return menu_; }
     TitleScreen* Title() const { return title_; }
-    Engine* GameEngine() const { return engine_.get(); }
+    Engine* GameEngine() const;
     // The network play of the window (its session, chat strip and waiting window).
     LanPlay* Lan() const { return lan_.get(); }
     GameRecorder* Recorder() const;
@@ -77,20 +76,12 @@ public:
     // Pauses of the engine in percent of what it asks (tests use 0).
     void SetPausePercent(int percent);
     // The deal flow as the window plays it (busy while a pause or a sound runs).
-    StepQueue* Steps() const { return steps_; }
+    StepQueue* Steps() const;
     // The computer tick's interval (200 ms; tests make it shorter).
     void SetTickInterval(int milliseconds);
     // Whether closing asks first (outside the title and menu screens).
     bool CloseNeedsQuestion() const { return screen_ == ScreenState::Table; }
 
-    QAction* GenCount = nullptr;
-    QAction* Quit = nullptr;
-    QAction* ChangeName = nullptr;
-    QAction* MSpeed = nullptr;
-    QAction* HelpItem = nullptr;
-    QAction* AboutItem = nullptr;
-    QAction* MRadio = nullptr;
-    QAction* MChat = nullptr;
 
 signals:
     // The window has closed (exit code 0) or the start-up ended the program (1).
@@ -104,6 +95,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The popup menu's items (object names as here; tests find them by name).
+    QAction* GenCount = nullptr;
+    QAction* Quit = nullptr;
+    QAction* ChangeName = nullptr;
+    QAction* MSpeed = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* MRadio = nullptr;
+    QAction* MChat = nullptr;
+
     void BuildPopupMenu();
     // The popup's captions in the current language.
     void RelabelPopupMenu();
@@ -141,8 +142,6 @@ private:
     TableWidget* table_ = nullptr;
     CalendarWidget* calendar_ = nullptr;
     QTimer* timer1_ = nullptr;  // 20 ms title and menu, 200 ms at the table
-    QTimer* tick_ = nullptr;    // the computer tick
-    StepQueue* steps_ = nullptr;
     QMenu* popup_ = nullptr;
     bool popupAttached_ = true;
     CursorSet cursors_;
@@ -154,16 +153,14 @@ private:
     std::map<int, CardPictures> cardCache_;  // by back picture
     int backPicture_ = 1;
 
-    std::unique_ptr<SeededRandom> random_;
-    std::unique_ptr<GameView> view_;
-    std::unique_ptr<GameEndHandover> handover_;
+    // The game at the table: engine, its view and step queue, tick, hand-over.
+    std::unique_ptr<GameSession> session_;
     // The online service: endpoints found at start-up, the account state of the run.
     WebService web_;
     TKavUser onlineUser_;
     int accountState_ = AccountGuest;
     QString clubMark_;
     void RunOnlineStartUp();
-    std::unique_ptr<Engine> engine_;
     MusicPlayer music_;
     std::unique_ptr<DealRecording> recording_;
     // Network play (main_window_lan.cpp).
@@ -172,7 +169,7 @@ private:
     void RememberLanAddress(const WelcomeWindow& welcome);
     void StartEngine();
     void LanInterrupted();
-    std::unique_ptr<LanPlay> lan_;  // last: it leaves before the engine it points at
+    std::unique_ptr<LanPlay> lan_;  // last: it leaves before the game session it points at
 };
 
 }  // namespace pelko

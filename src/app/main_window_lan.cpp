@@ -5,7 +5,7 @@
 
 #include "lan_interrupted_window.h"
 #include "lan_play.h"
-#include "step_queue.h"
+#include "game_session.h"
 #include "welcome_window.h"
 #include "world_requests.h"
 
@@ -15,13 +15,14 @@
 namespace pelko {
 
 void MainWindow::SetUpLan() {
-    lan_ = std::make_unique<LanPlay>(*table_, *steps_, this);
+    lan_ = std::make_unique<LanPlay>(*table_, session_->Steps(), this);
     lan_->OnSound = [this](std::string_view name) { PlaySound(QString::fromUtf8(name.data(), qsizetype(name.size()))); };
     // The box waits for the socket event that brought the news to end first.
     lan_->OnInterrupted = [this] { QTimer::singleShot(0, this, &MainWindow::LanInterrupted); };
-    handover_->OnCloseConnections = [this] { lan_->Close(); };
-    auto beforeDeal = view_->OnNewDeal;
-    view_->OnNewDeal = [this, beforeDeal] {
+    session_->Handover().OnCloseConnections = [this] { lan_->Close(); };
+    GameView& view = session_->View();
+    auto beforeDeal = view.OnNewDeal;
+    view.OnNewDeal = [this, beforeDeal] {
         if (beforeDeal) beforeDeal();
         lan_->NewDeal();
     };
@@ -51,12 +52,12 @@ void MainWindow::RememberLanAddress(const WelcomeWindow& welcome) {
 void MainWindow::StartEngine() {
     if (!lan_->Pending()) {
         lan_->Close();  // no chat strip at a table against the computer
-        engine_->StartGame();
+        GameEngine()->StartGame();
         return;
     }
-    lan_->Attach(*engine_);
-    engine_->StartGame();
-    lan_->Started(*engine_);
+    lan_->Attach(*GameEngine());
+    GameEngine()->StartGame();
+    lan_->Started(*GameEngine());
 }
 
 void MainWindow::LanInterrupted() {
@@ -66,8 +67,8 @@ void MainWindow::LanInterrupted() {
     }
     ShowLanInterrupted(this);
     // The game ends for nobody's fault here: the player keeps the club place.
-    steps_->Flush();
-    if (engine_) engine_->AbandonNetworkGame();
+    session_->Steps().Flush();
+    if (GameEngine()) GameEngine()->AbandonNetworkGame();
     lan_->Close();
     ShowMenuScreen();
 }

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTest>
 
@@ -15,6 +16,13 @@ inline void CopyClubFiles(const QString& folder) {
         QVERIFY(QFile::copy(source + name, folder + "/" + name));
         QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+// An item of the window's popup menu by its object name ("Quit", "GenCount", ...).
+inline QAction* PopupItem(MainWindow& w, const char* name) {
+    QAction* item = w.findChild<QAction*>(QLatin1String(name));
+    if (!item) qFatal("no popup item %s", name);
+    return item;
 }
 
 // No pauses and a 1 ms computer tick; any key ends the title screen.

@@ -33,6 +33,7 @@
 
 using namespace pelko;
 using pelko::testing::CopyClubFiles;
+using pelko::testing::PopupItem;
 using pelko::testing::StartToMenu;
 
 namespace {
@@ -271,7 +272,7 @@ void LanPlayTest::aDealBetweenTwoWindowsThenTheClientLeaves() {
     // The client leaves mid-game: the server's player sees the box and the menu,
     // and keeps the club place; the client's "Exit to menu" asked first.
     players.Answer = QMessageBox::Yes;
-    client.Quit->trigger();
+    PopupItem(client, "Quit")->trigger();
     QTRY_COMPARE(client.Screen(), MainWindow::ScreenState::Menu);
     QTRY_COMPARE(server.Screen(), MainWindow::ScreenState::Menu);
     QCOMPARE(players.Messages.size(), 2);

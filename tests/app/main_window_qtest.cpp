@@ -38,6 +38,7 @@
 
 using namespace pelko;
 using pelko::testing::CopyClubFiles;
+using pelko::testing::PopupItem;
 using pelko::testing::StartToMenu;
 
 namespace {
@@ -107,7 +108,7 @@ void PlayToTheEnd(MainWindow& w, bool leaveByMenu) {
     TableWidget* t = w.Table();
     for (int step = 0; step < 5000 && w.Screen() == MainWindow::ScreenState::Table; ++step) {
         if (leaveByMenu && w.GameEngine()->Table().GameFinished) {
-            w.Quit->trigger();
+            PopupItem(w, "Quit")->trigger();
             break;
         }
         bool clicked = false;
@@ -195,14 +196,14 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QTest::mouseClick(member ? static_cast<QPushButton*>(w.Menu()->ClubRow[0]) : w.Menu()->Button6, Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
     QVERIFY(w.GameEngine());
-    QVERIFY(w.GenCount->isEnabled());
-    QVERIFY(w.Quit->isEnabled());
+    QVERIFY(PopupItem(w, "GenCount")->isEnabled());
+    QVERIFY(PopupItem(w, "Quit")->isEnabled());
 
     PlayToTheEnd(w, leaveByMenu);
     QVERIFY2(answers.Messages.isEmpty(), qPrintable(answers.Messages.join(" | ")));
     QCOMPARE(answers.ScoreInfos, 1);  // opened by itself at the summing-up
     QCOMPARE(answers.ScoreInfoGames.value(0), QString::number(gamesBefore + 1));
-    QVERIFY(!w.GenCount->isEnabled());
+    QVERIFY(!PopupItem(w, "GenCount")->isEnabled());
 
     // The club file holds the player's new line with one more game.
     const QByteArray name = member ? QByteArray("Cycler") : QByteArray("Tester");
@@ -386,8 +387,8 @@ void MainWindowTest::leavingMidGameRemovesTheMember() {
     // A change of name enters the line anew: it goes above the equal rating to place 1,
     // and the player's place follows it.
     answers.Name = QStringLiteral("Renamed");
-    QVERIFY(w.ChangeName->isEnabled());
-    w.ChangeName->trigger();
+    QVERIFY(PopupItem(w, "ChangeName")->isEnabled());
+    PopupItem(w, "ChangeName")->trigger();
     QCOMPARE(answers.Messages.size(), 1);
     QVERIFY(answers.Messages[0].endsWith(QStringLiteral("Renamed")));
     QVERIFY(MemberLines(dir.path()).value(0).startsWith("Renamed"));
@@ -395,7 +396,7 @@ void MainWindowTest::leavingMidGameRemovesTheMember() {
 
     // "Exit to menu" asks; "Yes" gives up the game and the member's own place only.
     answers.Answer = QMessageBox::Yes;
-    w.Quit->trigger();
+    PopupItem(w, "Quit")->trigger();
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     QCOMPARE(answers.Messages.size(), 2);
     QVERIFY(answers.Messages[1].startsWith(QStringLiteral("You want to leave in the main menu?")));
