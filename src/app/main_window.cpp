@@ -1,10 +1,10 @@
 #include "main_window.h"
 
+#include "menu_extras.h"
 #include "about_window.h"
 #include "attention_window.h"
 #include "award_window.h"
 #include "background_picture.h"
-#include "calendar_widget.h"
 #include "card_pointer.h"
 #include "club_file.h"
 #include "club_game_end.h"
@@ -107,7 +107,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     menu_->hide();
     table_ = new TableWidget(this);
     table_->hide();
-    calendar_ = new CalendarWidget(menu_);
+    extras_ = std::make_unique<MenuExtras>(*menu_, *this);
 
     session_ = std::make_unique<GameSession>(*table_);
     session_->AtTable = [this] { return screen_ == ScreenState::Table; };
@@ -161,7 +161,6 @@ MainWindow::~MainWindow() {
     if (WindowLookSettings() == &settings_) InstallWindowLooks(nullptr, {});
     timer1_->stop();
     session_->StopTick();
-    SetMusic(false, music_);
 }
 
 GameRecorder* MainWindow::Recorder() const { return recording_->Recorder(); }
@@ -204,7 +203,10 @@ void MainWindow::BuildPopupMenu() {
         PlaySound(QStringLiteral("WOpenFo"));
         ShowSpeedWindow(settings_, this);
     });
-    connect(MRadio, &QAction::triggered, this, &MainWindow::OpenRadio);
+    connect(MRadio, &QAction::triggered, this, [this] {
+        PlaySound(QStringLiteral("WOpenFo"));
+        extras_->OpenRadio();
+    });
     connect(HelpItem, &QAction::triggered, this, &MainWindow::OpenHelp);
     connect(AboutItem, &QAction::triggered, this, &MainWindow::OpenAbout);
 }
@@ -252,7 +254,7 @@ void MainWindow::ConnectMenu() {
         cursors_ = LoadCursorSet(settings_.OwnCursor);
         setCursor(cursors_.Normal);
         background_ = QImage();
-        if (!settings_.MusicOn) SetMusic(false, music_);
+        if (!settings_.MusicOn) extras_->StopMusic();
         if (screen_ == ScreenState::Menu) ShowMenuScreen();
     });
     connect(menu_->BHistory, &QPushButton::clicked, this, [this] {
@@ -435,13 +437,6 @@ void MainWindow::ChooseBack() {
     table_->SetCardPictures(it->second);
 }
 
-void MainWindow::OpenRadio() {
-    PlaySound(QStringLiteral("WOpenFo"));
-    // The radio needs its station list and its package beside the program.
-    LaterAttention attention(this);
-    attention.Show({TrQ("Can`t find ") + QStringLiteral("KavRadio.rad + KavRadio02.dll")});
-}
-
 void MainWindow::FillClubList() {
     menu_->SetClubHeader(settings_.ClubListMode);
     MenuTextMeasure measure;
@@ -469,13 +464,8 @@ void MainWindow::ShowMenuScreen() {
     FillClubList();
     menu_->show();
     menu_->raise();
-    calendar_->SetTableScale(scale_.Sx, scale_.Sy);
-    calendar_->ShowCalendar();
-    // 7. The music.
-    if (settings_.MusicOn) {
-        if (music_.HasError()) PrepareMusic(music_, QDir::tempPath());
-        SetMusic(true, music_);
-    }
+    // 7. The calendar and the music.
+    extras_->Show(scale_, settings_);
     popupAttached_ = true;
     setCursor(cursors_.Normal);
     menu_->Button6->setFocus(Qt::OtherFocusReason);
@@ -511,9 +501,8 @@ bool MainWindow::OpenWelcome(int kind) {
 }
 
 void MainWindow::StartGame(const TPlayer& player) {
-    SetMusic(false, music_);
+    extras_->Hide();
     timer1_->stop();
-    calendar_->HideCalendar();
     menu_->hide();
     screen_ = ScreenState::Table;
     table_->SetWindowSize(settings_.WindowSize, scale_.Table);
@@ -564,7 +553,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The other machines of a network game see the connection end.
     lan_->Close();
     recording_->Save();
-    SetMusic(false, music_);
+    extras_->StopMusic();
     if (startUpDone_) {
         const SettingsWriteResult r =
             WriteSettingsFile(ProgramFile(QStringLiteral("Pelko.ini")), settings_, clubFilesInvalid_);

@@ -9,7 +9,6 @@
 #include "cursors_widget.h"
 #include "engine.h"
 #include "game_session.h"
-#include "music_player.h"
 #include "settings.h"
 #include "table_layout.h"
 #include "table_paint_cards.h"
@@ -26,7 +25,7 @@ class QTimer;
 
 namespace pelko {
 
-class CalendarWidget;
+class MenuExtras;
 class DealRecording;
 class GameRecorder;
 class LanPlay;
@@ -126,7 +125,6 @@ private:
     void SpeakCardAt(int seat, int x);
     QString ClubPath() const;
     void ChooseBack();
-    void OpenRadio();
 
     TSettings settings_;
     bool settingsReadComplete_ = false;
@@ -140,7 +138,6 @@ private:
     TitleScreen* title_ = nullptr;
     MenuScreen* menu_ = nullptr;
     TableWidget* table_ = nullptr;
-    CalendarWidget* calendar_ = nullptr;
     QTimer* timer1_ = nullptr;  // 20 ms title and menu, 200 ms at the table
     QMenu* popup_ = nullptr;
     bool popupAttached_ = true;
@@ -161,7 +158,7 @@ private:
     int accountState_ = AccountGuest;
     QString clubMark_;
     void RunOnlineStartUp();
-    MusicPlayer music_;
+    std::unique_ptr<MenuExtras> extras_;  // calendar, tune, radio item
     std::unique_ptr<DealRecording> recording_;
     // Network play (main_window_lan.cpp).
     void SetUpLan();
