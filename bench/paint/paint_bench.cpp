@@ -44,7 +44,7 @@ void Frame(TableWidget& t, QImage& screen) {
 }
 
 void SetUp(TableWidget& t, int size) {
-    t.SetWindowSize(size);
+    t.SetScale(ScaleFor(size));
     const TableScale scale = ScaleFor(size);
     QImage background;
     if (const auto bytes = BuiltinResource(ResourceType::Jpeg, scale.IsSmall() ? "FonG" : "FonGB"))

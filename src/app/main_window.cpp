@@ -505,7 +505,7 @@ void MainWindow::StartGame(const TPlayer& player) {
     timer1_->stop();
     menu_->hide();
     screen_ = ScreenState::Table;
-    table_->SetWindowSize(settings_.WindowSize, scale_.Table);
+    table_->SetScale(scale_);
     table_->SetTableDesign(settings_.TableDesign == 1, QColor(200, 175, 50));
     table_->setGeometry(QRect(QPoint(0, 0), scale_.Table));
     table_->show();

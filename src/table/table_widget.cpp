@@ -50,11 +50,6 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     LayoutTable();
 }
 
-void TableWidget::SetWindowSize(int option, QSize clientArea) {
-    windowSize_ = option;
-    clientArea_ = clientArea;
-}
-
 void TableWidget::SetFonts(const TableFonts& fonts) { ctx_.Fonts = fonts; }
 
 void TableWidget::SetBackground(const QImage& background, QRgb colour) {
@@ -75,7 +70,7 @@ void TableWidget::SetTableDesign(bool fromGraphicsPackage, const QColor& textCol
 
 void TableWidget::LayoutTable() {
     if (OnLayoutTable) OnLayoutTable();
-    const TableScale scale = ScaleFor(windowSize_, clientArea_);
+    const TableScale& scale = scale_;
     layout_ = ComputeTableLayout(scale, ctx_.Cards.WideDeck);
     if (ctx_.Scale.Table != scale.Table || ctx_.Cell != layout_.Cell) ctx_.ForgetScaled();
     ctx_.Scale = scale;

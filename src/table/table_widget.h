@@ -40,8 +40,8 @@ public:
     explicit TableWidget(QWidget* parent = nullptr);
 
     // --- set-up (the main window calls these, then LayoutTable) ---
-    // Window size option 1..5; `clientArea` is used for full screen.
-    void SetWindowSize(int option, QSize clientArea = {});
+    // The scale of the window, as the main window computed it for its size option.
+    void SetScale(const TableScale& scale) { scale_ = scale; }
     void SetFonts(const TableFonts& fonts);
     // The background picture (scaled to the table size unless the window is the
     // small one; null for none) and the table colour.
@@ -110,8 +110,7 @@ protected:
 private:
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 3; }
 
-    int windowSize_ = SmallWindow;
-    QSize clientArea_;
+    TableScale scale_ = ScaleFor(SmallWindow);
     bool graphicsDesign_ = false;
     QColor designTextColour_ = Qt::white;
     TablePaintContext ctx_;

@@ -83,8 +83,8 @@ int RunTableDemo(int windowSize) {
     table.setWindowTitle(QStringLiteral("Pelko"));
     QSize client;
     if (windowSize == FullScreen) client = QGuiApplication::primaryScreen()->geometry().size();
-    table.SetWindowSize(windowSize, client);
     const TableScale scale = ScaleFor(windowSize, client);
+    table.SetScale(scale);
     table.SetBackground(DemoBackground(scale), TableColour(0, 2, false));
     table.SetCardPictures(LoadBuiltinCardPictures(PictureClass(scale.Cs), 5));
     table.LayoutTable();

@@ -295,7 +295,7 @@ private slots:
 
     void LayoutPlacesTheWidgets() {
         TableWidget table;
-        table.SetWindowSize(LargeWindow);
+        table.SetScale(ScaleFor(LargeWindow));
         table.LayoutTable();
         QCOMPARE(table.size(), QSize(1520, 1000));
         QCOMPARE(table.ImageTab[1]->geometry(), QRect(1036, 280, 310, 190));
