@@ -136,7 +136,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     GameEndHandover& handover = session_->Handover();
     handover.OnError = [this](const QString& key) { ShowError(key); };
     handover.OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
-    handover.OnReturnToMenu = [this] { QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen); };
+    handover.OnReturnToMenu = [this] {
+        // A window that is closing stays closed.
+        if (!closing_) QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen);
+    };
     handover.OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
 
     SetUpLan();
@@ -547,9 +550,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    closing_ = true;
     timer1_->stop();
     session_->StopTick();
     session_->Steps().Flush();
+    // Closing at the table leaves the game as "Exit to menu" does: a summed-up game is
+    // handed over, a game under way is given up with the club rule of leaving.
+    if (Engine* game = GameEngine(); game && screen_ == ScreenState::Table) {
+        if (game->Table().GameFinished) game->FinishGame(game->Table().Seat(3).GameResult);
+        else if (game->Table().TableActive) game->LeaveTable();
+        session_->Steps().Flush();
+    }
     // The other machines of a network game see the connection end.
     lan_->Close();
     recording_->Save();

@@ -131,6 +131,7 @@ private:
     bool clubFilesInvalid_ = false;
     bool startUpDone_ = false;
     bool startUpStarted_ = false;
+    bool closing_ = false;  // the window has said yes to closing
     int exitCode_ = 0;
     ScreenState screen_ = ScreenState::Title;
     TableScale scale_;

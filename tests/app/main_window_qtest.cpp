@@ -156,6 +156,7 @@ private slots:
     void aRecordingThatCannotBeWrittenIsReportedOnce();
     void leavingMidGameRemovesTheMember();
     void theWindowStaysLiveThroughADeal();
+    void closingAtTheTableLeavesTheGame();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
 };
@@ -416,6 +417,39 @@ void MainWindowTest::leavingMidGameRemovesTheMember() {
     QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     w.close();
+}
+
+// Closing the window at the table and saying yes leaves the game as "Exit to menu"
+// does: a member who is losing cannot keep the club place by closing.
+void MainWindowTest::closingAtTheTableLeavesTheGame() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    const QString clb = dir.path() + "/Pelko.clb";
+    StoreMember(clb, MakeMemberLine(QStringLiteral("Closer"), 30.0, 3, 20, EncodePassword("abc")), false);
+    QVERIFY(MemberLines(dir.path()).value(0).startsWith("Closer"));
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QTest::mouseClick(w.Table()->Button7, Qt::LeftButton);
+
+    answers.Answer = QMessageBox::No;
+    w.close();
+    QVERIFY(w.isVisible());
+    QVERIFY(MemberLines(dir.path()).value(0).startsWith("Closer"));
+
+    answers.Answer = QMessageBox::Yes;
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    QTest::qWait(20);
+    QVERIFY(!w.isVisible());  // the hand-over does not bring the menu back
+    QCOMPARE(answers.Messages.size(), 2);
+    QVERIFY(answers.Messages[1].startsWith(QStringLiteral("You want to leave from game?")));
+    QVERIFY(MemberPlaceFree(MemberLines(dir.path()).value(0)));
+    QVERIFY(ListHistoryFiles(HistoryFolder(dir.path()), SystemHistoryFormats()).isEmpty());
 }
 
 // A deal against the computer with its real pauses and sounds: a 20 ms timer of the
