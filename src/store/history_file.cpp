@@ -50,13 +50,21 @@ bool PutAside(const QString& path, QString& keptAs) {
 
 }  // namespace
 
+QString HistoryDate(const QDate& date) {
+    const QLocale locale = QLocale::system();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // A short format with month names (the C locale's "d MMM yyyy") or one longer than
+    // the entry's ten columns would lose the year: such systems get the numeric form.
+    if (format.contains(QLatin1String("MMM")) || locale.toString(QDate(2000, 12, 31), format).size() > 10)
+        format = QStringLiteral("dd.MM.yyyy");
+    return locale.toString(date, format);
+}
+
 HistoryFormats SystemHistoryFormats() {
     HistoryFormats formats;
     formats.CurrentTime = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm")); };
-    formats.CurrentDate = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
-    formats.FileDate = [](const QDateTime& when) {
-        return QLocale::system().toString(when.date(), QLocale::ShortFormat);
-    };
+    formats.CurrentDate = [] { return HistoryDate(QDate::currentDate()); };
+    formats.FileDate = [](const QDateTime& when) { return HistoryDate(when.date()); };
     return formats;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -37,6 +38,9 @@ struct HistoryFormats {
     std::function<QString(const QDateTime&)> FileDate;  // a file's last-modified date, short format
 };
 HistoryFormats SystemHistoryFormats();
+// A date as the history writes it: the system's short date form when it is numeric
+// and fits ten columns, else dd.MM.yyyy.
+QString HistoryDate(const QDate& date);
 
 // Rating format: two decimals with a decimal comma ("0,00", "0,05", "-1,50").
 QString HistoryRatingText(double rating);

@@ -22,6 +22,7 @@ namespace {
 constexpr int kPlayerColumn = 2;
 constexpr int kGridHeight = 360;
 constexpr std::array<int, 7> kWidths{45, 65, 210, 45, 55, 55, 80};
+constexpr int kMargin = 3;
 int rememberedFile = 0;
 }  // namespace
 
@@ -74,8 +75,10 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
         setPalette(pal);
     }
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, (decorated_ ? 64 : look_.HeaderHeight()) + 4, 10, 10);
+    // Narrow margins: with the list's scroll bar the window still fits the small main window.
+    root->setContentsMargins(kMargin, (decorated_ ? 64 : look_.HeaderHeight()) + 4, kMargin, 10);
     auto* row = new QHBoxLayout;
+    row->setSpacing(kMargin);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
     SG = new QTableWidget(0, 7, this);
@@ -149,7 +152,7 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0 && r < files_.size()) ShowFile(files_[r].Number);
     });
-    setFixedSize(SG->width() + ListBox1->width() + 30, HistoryHeight(look_.Kind()));
+    setFixedSize(SG->width() + ListBox1->width() + 3 * kMargin, HistoryHeight(look_.Kind()));
     if (look_.Decorated()) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
 }
 

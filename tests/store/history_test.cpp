@@ -5,6 +5,7 @@
 #include "history_file.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
 #include "qt_gtest_print.h"
@@ -77,6 +78,17 @@ TEST(History, EntryLineLayout) {
     EXPECT_EQ(end.mid(98, 1), "#");
     for (uint8_t kind : {0, 1, 2, 3})
         EXPECT_EQ(HistoryEntryLine(Entry("x", 0, 0, kind), "", "").at(89), "LATN"[kind]);
+}
+
+// The entry has ten columns for the date: under the C locale (month names) the short
+// date was cut to "13 Dec 202".
+TEST(History, DatesKeepTheirYearWhateverTheLocale) {
+    for (const QDate& d : {QDate(2026, 12, 13), QDate(2026, 5, 1), QDate(1999, 9, 30)}) {
+        const QString text = HistoryDate(d);
+        EXPECT_LE(text.size(), 10) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::number(d.year()).right(2))) << text.toStdString();
+    }
+    if (QLocale::system().language() == QLocale::C) EXPECT_EQ(HistoryDate(QDate(2026, 12, 13)), "13.12.2026");
 }
 
 TEST(History, RatingFormat) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,6 +106,11 @@ private slots:
         w.ListBox1->setCurrentRow(0);
         QCOMPARE(w.SG->rowCount(), kHistoryEntriesPerFile);
         QCOMPARE(w.SG->columnWidth(2), 190);  // room for the scroll bar
+        // The date shows whole in its column, and the window is no wider than the
+        // smallest main window, even with the list's scroll bar.
+        const QFontMetrics metrics(w.SG->font());
+        QVERIFY(metrics.horizontalAdvance(w.SG->item(0, 1)->text()) <= w.SG->columnWidth(1));
+        QVERIFY2(w.width() <= 760, qPrintable(QString::number(w.width())));
         QCOMPARE(HistoryWindow::RememberedFile(), 1);
         HistoryWindow again(dir.path(), Fixed(), true);
         QCOMPARE(again.ListBox1->currentRow(), 0);
