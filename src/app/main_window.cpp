@@ -613,7 +613,9 @@ void MainWindow::OpenTopTen() {
 
 void MainWindow::OpenHelp() {
     PlaySound(QStringLiteral("WOpenFo"));
-    if (Language() == kEnglish)
+    // The apology for help in another language is due only where the help has no
+    // pages of its own; English has its own pages now.
+    if (!HasOwnHelp(Language()))
         QMessageBox::information(this, Text(GameName()), Text(kHelpNotInEnglish).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
     auto* help = new HelpWindow(Language(), this);
     help->setAttribute(Qt::WA_DeleteOnClose);

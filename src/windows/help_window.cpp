@@ -21,6 +21,8 @@ QString HelpPage(int language) {
     return QStringLiteral(":/help/help_en.html");
 }
 
+bool HasOwnHelp(int language) { return language == kEnglish || HelpPage(language) != HelpPage(kEnglish); }
+
 HelpWindow::HelpWindow(int language, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(TrQ("Help") + QStringLiteral(" - ") + QString::fromUtf8(GameName(language).data()));

@@ -11,6 +11,9 @@ namespace pelko {
 
 // The resource path of the help page for a language (":/help/help_en.html" ...).
 QString HelpPage(int language);
+// Whether the language has help pages of its own (English and Russian); the others
+// are shown the English pages.
+bool HasOwnHelp(int language);
 
 class HelpWindow : public QDialog {
     Q_OBJECT

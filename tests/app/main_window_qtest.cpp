@@ -8,7 +8,9 @@
 #include "club_game_end.h"
 #include "club_members.h"
 #include "history_file.h"
+#include "help_window.h"
 #include "image_codecs.h"
+#include "lang.h"
 #include "main_window.h"
 #include "menu_screen.h"
 #include "program_folders.h"
@@ -157,6 +159,7 @@ private slots:
     void leavingMidGameRemovesTheMember();
     void theWindowStaysLiveThroughADeal();
     void closingAtTheTableLeavesTheGame();
+    void helpApologisesOnlyWithoutPagesOfItsOwn();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
 };
@@ -450,6 +453,29 @@ void MainWindowTest::closingAtTheTableLeavesTheGame() {
     QVERIFY(answers.Messages[1].startsWith(QStringLiteral("You want to leave from game?")));
     QVERIFY(MemberPlaceFree(MemberLines(dir.path()).value(0)));
     QVERIFY(ListHistoryFiles(HistoryFolder(dir.path()), SystemHistoryFormats()).isEmpty());
+}
+
+// Help in English and Russian opens its own pages at once; a language without pages
+// of its own gets the apology first, then the English pages.
+void MainWindowTest::helpApologisesOnlyWithoutPagesOfItsOwn() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    const std::pair<int, bool> cases[] = {{kEnglish, false}, {kRussian, false}, {kGerman, true}};
+    for (const auto& [language, apology] : cases) {
+        SetLanguage(language);
+        answers.Messages.clear();
+        PopupItem(w, "HelpItem")->trigger();
+        QTRY_VERIFY(w.findChild<HelpWindow*>());
+        QCOMPARE(answers.Messages.size(), apology ? 1 : 0);
+        delete w.findChild<HelpWindow*>();
+    }
+    SetLanguage(kEnglish);
+    w.close();
 }
 
 // A deal against the computer with its real pauses and sounds: a 20 ms timer of the
