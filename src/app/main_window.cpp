@@ -423,7 +423,25 @@ void MainWindow::LoadPictures() {
     menu_->SetBackground(background_, menuColour);
     table_->SetBackground(tableBackground_, tableColour_);
     table_->SetFonts(TableFonts::FromSettingsOrder(settings_.FontNames, settings_.FontScales));
-    cardCache_.clear();
+    LoadDeckPictures();
+}
+
+void MainWindow::LoadDeckPictures() {
+    // The deck and backs chosen in the options, from their packages; what cannot be
+    // loaded falls back to the built-in pictures (reported once) and the choice with it.
+    PictureSettings ps;
+    ps.CardDeck = settings_.CardDeck;
+    ps.BackStyle = settings_.BackStyle;
+    ps.BackAlwaysOne = settings_.BackAlwaysOne;
+    ps.WindowSize = scale_.WindowSize;
+    ps.CardScale = scale_.Cs;
+    ps.TableSize = scale_.Table;
+    LaterAttention attention(this);
+    DeckPictures deck;
+    LoadDeck(ps, deck, ProgramWords(), &attention);
+    settings_.CardDeck = uint8_t(ps.CardDeck);
+    settings_.BackStyle = uint8_t(ps.BackStyle);
+    deck_ = std::move(deck);
 }
 
 void MainWindow::ChooseBack() {
@@ -431,13 +449,8 @@ void MainWindow::ChooseBack() {
     PictureSettings ps;
     ps.BackStyle = settings_.BackStyle;
     ps.BackAlwaysOne = settings_.BackAlwaysOne;
-    DeckPictures deck;
-    ChooseBackPicture(ps, deck, QDate::currentDate(), session_->Random());
-    backPicture_ = qBound(1, deck.BackPicture, 7);
-    auto it = cardCache_.find(backPicture_);
-    if (it == cardCache_.end())
-        it = cardCache_.emplace(backPicture_, LoadBuiltinCardPictures(PictureClass(scale_.Cs), backPicture_)).first;
-    table_->SetCardPictures(it->second);
+    ChooseBackPicture(ps, deck_, QDate::currentDate(), session_->Random());
+    table_->SetCardPictures(CardPicturesOf(deck_));
 }
 
 void MainWindow::FillClubList() {

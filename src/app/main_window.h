@@ -110,6 +110,7 @@ private:
     void ConnectMenu();
     void ApplyWindowSize();
     void LoadPictures();
+    void LoadDeckPictures();
     void FillClubList();
     void TimerTick();
     // Returns the sound's length in milliseconds, -1 when nothing played.
@@ -148,8 +149,7 @@ private:
     QImage background_;       // the menu's
     QImage tableBackground_;  // the table's (the designs may differ)
     QRgb tableColour_ = 0;
-    std::map<int, CardPictures> cardCache_;  // by back picture
-    int backPicture_ = 1;
+    DeckPictures deck_;  // the chosen deck and backs at the window's size
 
     // The game at the table: engine, its view and step queue, tick, hand-over.
     std::unique_ptr<GameSession> session_;

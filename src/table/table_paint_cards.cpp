@@ -36,6 +36,16 @@ QString CardResourceCodeOfBytes(char rank, char suit) {
     return CardResourceCode(bytes);
 }
 
+CardPictures CardPicturesOf(const DeckPictures& deck) {
+    CardPictures cards;
+    cards.PictureClass = deck.PictureClass;
+    cards.WideDeck = deck.Wide;
+    for (int n = 1; n <= 36; ++n)
+        if (!deck.Face(n).isNull()) cards.Faces.insert(CardResourceCodeOfNumber(n), deck.Face(n));
+    cards.Back = deck.Back();
+    return cards;
+}
+
 CardPictures LoadBuiltinCardPictures(int pictureClass, int backPicture) {
     CardPictures cards;
     cards.PictureClass = pictureClass;

@@ -2,6 +2,8 @@
 // the picture class and shape group they were made for.
 #pragma once
 
+#include "deck_pictures.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -22,6 +24,9 @@ QString CardResourceCodeOfText(const QString& code);
 QString CardResourceCodeOfBytes(char rank, char suit);
 // The card code as text for its two Windows-1251 bytes ("##" stays "##").
 QString CardTextOfBytes(char rank, char suit);
+
+// The faces and this deal's back of a loaded deck, for the table.
+CardPictures CardPicturesOf(const DeckPictures& deck);
 
 // The built-in deck and back `backPicture` (1..7) at a picture class: small
 // bitmaps at class 1, the big PNGs otherwise. Missing pictures stay absent.

@@ -9,7 +9,11 @@
 #include "club_members.h"
 #include "history_file.h"
 #include "help_window.h"
+#include "face_ellipse.h"
 #include "image_codecs.h"
+#include "package_writer.h"
+#include "picture_names.h"
+#include "table_paint_cards.h"
 #include "lang.h"
 #include "main_window.h"
 #include "menu_screen.h"
@@ -24,6 +28,7 @@
 #include "welcome_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QDir>
@@ -160,6 +165,7 @@ private slots:
     void theWindowStaysLiveThroughADeal();
     void closingAtTheTableLeavesTheGame();
     void helpApologisesOnlyWithoutPagesOfItsOwn();
+    void theChosenDeckReachesTheTable();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
 };
@@ -475,6 +481,64 @@ void MainWindowTest::helpApologisesOnlyWithoutPagesOfItsOwn() {
         delete w.findChild<HelpWindow*>();
     }
     SetLanguage(kEnglish);
+    w.close();
+}
+
+// The deck chosen in the options is the one dealt: the table's faces come from the
+// deck's package, not from the built-in pictures.
+void MainWindowTest::theChosenDeckReachesTheTable() {
+    QTemporaryDir family;
+    const QString folder = family.path() + "/Pelko";
+    QVERIFY(QDir().mkpath(folder));
+    CopyClubFiles(folder);
+    SetProgramFolder(folder);
+    TSettings s;
+    SetWorldTopTenDefaults(s);
+    s.SoundOn = s.MusicOn = false;
+    s.ShortGame = true;
+    s.CardDeck = 1;  // the first deck of KavCards06A.dll
+    QFile ini(folder + "/Pelko.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(EncodeSettings(s));
+    ini.close();
+
+    const QRgb green = qRgb(20, 200, 40);
+    auto png = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    QList<PackageEntry> entries;
+    for (int rank = 0; rank < 9; ++rank)
+        for (int suit = 0; suit < 4; ++suit) {
+            QImage face(69, 94, QImage::Format_RGB32);
+            face.fill(green);
+            // Packages store their faces with the ellipse inverted; loading turns it back.
+            InvertEllipse(face, FaceEllipse(1, DeckIsWide(1)));
+            entries.append({"RCDATA", CardFaceName(rank, suit, 1, 1), png(face)});
+        }
+    for (int suit = 0; suit < 4; ++suit) {
+        QImage symbol(20, 20, QImage::Format_RGB32);
+        symbol.fill(qRgb(192, 192, 192));
+        entries.append({"RCDATA", SuitSymbolName(suit, 1, false), png(symbol)});
+        entries.append({"RCDATA", SuitSymbolName(suit, 1, true), png(symbol.scaled(40, 40))});
+    }
+    QString error;
+    QVERIFY2(WritePackage(family.path() + "/KavCards06A.dll", entries, &error), qPrintable(error));
+
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    QCOMPARE(int(w.Settings().CardDeck), 1);
+    const QImage six = w.Table()->PaintContext().Cards.Faces.value(QStringLiteral("Ch06"));
+    QVERIFY(!six.isNull());
+    QCOMPARE(six.pixel(34, 47), green);
+    QVERIFY(answers.Messages.isEmpty());
+    answers.Answer = QMessageBox::Yes;
     w.close();
 }
 
