@@ -67,6 +67,68 @@ TEST(DealMessage, RoundTripAndRuleOptions) {
     EXPECT_TRUE(untouched.Cards[1].IsEmpty());
 }
 
+// A routed text as a list of steps: "h" for each state message met, with the
+// move it decodes or the relay it asks for.
+std::vector<std::string> Steps(const RoutedText& routed) {
+    std::vector<std::string> steps;
+    if (routed.Deal) steps.push_back("deal");
+    for (const ReceivedState& state : routed.States) {
+        std::string step = "h";
+        if (state.Move) step += " move " + state.Move->Text();
+        if (state.RelayTo != 0) step += " relay to " + std::to_string(state.RelayTo) + " " + state.RelayText;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+TEST(ReceivedText, RoutedByTheReceivingMachine) {
+    TDeck deck;
+    for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(37 - i);
+    const TRuleOptions options{false, true, true};
+    const std::string deal = DealMessage(deck, options);
+    const std::string one = "iiiii#i#i#i1iiii", two = "iiiii#i#i#i2iiii";
+    const ReceivingMachine client{.Client = true};
+    const ReceivingMachine server{.Server = true};
+    const ReceivingMachine serverOfTwo{.Server = true, .ThreePersons = false};
+    const ReceivingMachine tournament{.Tournament = true};
+    struct Case {
+        const char* Name;
+        std::string Text;
+        ReceivingMachine Machine;
+        std::vector<std::string> Steps;
+    };
+    const Case cases[] = {
+        {"a deal on a client", deal, client, {"deal"}},
+        {"a deal on the server", deal, server, {}},
+        {"a deal at a tournament place", deal, tournament, {}},
+        {"a damaged deal", deal.substr(0, 150), client, {}},
+        {"two messages in one text", "h1" + one + "2h1" + two + "3", client, {"h move " + one, "h move " + two}},
+        {"a short tail", "h1" + one + "2h1iiiii", client, {"h move " + one, "h"}},
+        {"a bare h", "h", client, {"h"}},
+        {"something else behind a message", "h1" + one + "2xh1" + two + "2", client, {"h move " + one}},
+        {"not a game message", "abort", client, {}},
+        {"a client skips a mark for the server and reads on", "h1" + one + "1h1" + two + "2", client,
+         {"h", "h move " + two}},
+        {"mark 3 on the server: relayed with the rest, which is not read",
+         "h2" + one + "3h2" + two + "1", server, {"h relay to 3 h2" + one + "3h2" + two + "1"}},
+        {"mark 3 from role 3 goes to role 2", "h3" + one + "3", serverOfTwo, {"h relay to 2 h3" + one + "3"}},
+        {"nobody at role 3 of a two-human game", "h2" + one + "3h2" + two + "1", serverOfTwo, {"h"}},
+        {"mark 1 decoded on the server, then a relay", "h2" + one + "1h3" + two + "3", server,
+         {"h move " + one, "h relay to 2 h3" + two + "3"}},
+        {"any other mark ends the text on the server", "h2" + one + "2h2" + two + "1", server, {"h"}},
+        {"a tournament place decodes every mark", "h1" + one + "1h3" + two + "3", tournament,
+         {"h move " + one, "h move " + two}},
+    };
+    for (const Case& c : cases) {
+        const RoutedText routed = RouteReceivedText(c.Text, c.Machine);
+        EXPECT_EQ(Steps(routed), c.Steps) << c.Name;
+        if (routed.Deal) {
+            EXPECT_TRUE(routed.Deal->Deck.Cards == deck.Cards) << c.Name;
+            EXPECT_EQ(routed.Deal->Options, options) << c.Name;
+        }
+    }
+}
+
 class ClientAtTable : public ::testing::Test {
 protected:
     ClientAtTable() : engine(view, random, words) {
