@@ -65,10 +65,14 @@ public:
     // one text, a short tail dropped), "b" deal messages; on the server a message
     // meant for the other client is relayed through the Announcer.
     void ReceiveText(std::string_view text);
-    // One received 19-byte state message, decoded whatever its routing mark.
-    void ApplyRemoteMove(std::string_view message);
-    // A received deal message (client): stores the deck and starts the round.
-    void ApplyDealMessage(std::string_view message);
+    // This machine as RouteReceivedText needs to know it.
+    ReceivingMachine AsReceiver() const;
+    // A state message arrived, whatever becomes of it: the round is under way.
+    void NoteStateMessage() { Table_.Phase = 2; }
+    // One received state message, decoded whatever its routing mark.
+    void ApplyRemoteMove(const StateBody& body);
+    // A received deal (client): stores the deck and starts the round.
+    void ApplyDeal(const ReceivedDeal& deal);
     // A deck dealt elsewhere, on a LAN client or at a tournament table: stores it,
     // places the opening cards by this machine's seat mapping and runs
     // NewRound(continueGame) without shuffling.
@@ -164,7 +168,7 @@ private:
     void AnnounceCard(int seat);
     bool StartsNextRound(int ringRole) const;
     void SendDeal();
-    void Relay(std::string_view text);
+    void Relay(int toRole, std::string_view text);
 
     TableView& View_;
     RandomSource& Random_;
