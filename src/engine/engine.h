@@ -5,7 +5,8 @@
 //
 // A window drives it like this: StartGame() when a game is chosen; the button
 // handlers on clicks; ComputerTick() every 200 ms while TableView::SetComputerTick
-// says the tick runs; ReceiveText() with every text the LAN connection delivers;
+// says the tick runs; ApplyDeal(), NoteStateMessage() and ApplyRemoteMove() with the
+// parts of every text the LAN connection delivers, as RouteReceivedText() reads it;
 // FinishGame()/LeaveTable() are reached through the buttons or the menu.
 #pragma once
 
@@ -61,11 +62,9 @@ public:
     void SecondButtonClick();  // Button8
     void ThirdButtonClick();   // Button12
     void ComputerTick();       // the 200 ms tick of a game against the computer
-    // Every text received from the LAN connection: "h" state messages (several in
-    // one text, a short tail dropped), "b" deal messages; on the server a message
-    // meant for the other client is relayed through the Announcer.
-    void ReceiveText(std::string_view text);
-    // This machine as RouteReceivedText needs to know it.
+    // A text from the LAN connection is read once, by RouteReceivedText; its parts
+    // come in through the next calls, in order. Relaying is the connection's job.
+    // This machine as the router needs to know it:
     ReceivingMachine AsReceiver() const;
     // A state message arrived, whatever becomes of it: the round is under way.
     void NoteStateMessage() { Table_.Phase = 2; }
@@ -168,7 +167,6 @@ private:
     void AnnounceCard(int seat);
     bool StartsNextRound(int ringRole) const;
     void SendDeal();
-    void Relay(int toRole, std::string_view text);
 
     TableView& View_;
     RandomSource& Random_;

@@ -279,20 +279,6 @@ ReceivingMachine Engine::AsReceiver() const {
     return machine;
 }
 
-void Engine::ReceiveText(std::string_view text) {
-    const RoutedText routed = RouteReceivedText(text, AsReceiver());
-    if (routed.Deal) ApplyDeal(*routed.Deal);
-    for (const ReceivedState& state : routed.States) {
-        NoteStateMessage();
-        if (state.Move) ApplyRemoteMove(*state.Move);
-        if (state.RelayTo != 0) Relay(state.RelayTo, state.RelayText);
-    }
-}
-
-void Engine::Relay(int toRole, std::string_view text) {
-    if (Announcer_) Announcer_->SendState(toRole, text);
-}
-
 void Engine::ApplyDeal(const ReceivedDeal& deal) {
     if (!IsClient()) return;
     if (WaitingFirstDeal_) NewRound(false);  // the game had not been started here yet

@@ -139,7 +139,7 @@ protected:
         engine.StartGame();
         TDeck deck;
         for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(i);
-        engine.ReceiveText(DealMessage(deck, TRuleOptions{true, false, true}));
+        test::ReceiveText(engine, &announcer, DealMessage(deck, TRuleOptions{true, false, true}));
     }
     test::RecordingView view;
     SeededRandom random{5};
@@ -163,12 +163,12 @@ TEST_F(ClientAtTable, DealPlacesTheCardsByTheSeatMapping) {
 
 TEST_F(ClientAtTable, TwoMessagesInOneReadAndAShortTail) {
     const std::string card = "h1iiiii#i#i#i1iiii2";
-    engine.ReceiveText(card + card + "h1iiiii#i#i#i1");
+    test::ReceiveText(engine, &announcer, card + card + "h1iiiii#i#i#i1");
     EXPECT_EQ(engine.Table().Seat(1).Count, 4);
     EXPECT_EQ(engine.Table().Deck.NextPosition, 9);
     EXPECT_EQ(engine.Table().Phase, 2);
     // A mark for the server is not for a client; the rest of the text is still read.
-    engine.ReceiveText("h1iiiii#i#i#i1iiii1h1iiiii#i#i#i2iiii3");
+    test::ReceiveText(engine, &announcer, "h1iiiii#i#i#i1iiii1h1iiiii#i#i#i2iiii3");
     EXPECT_EQ(engine.Table().Seat(1).Count, 4);
     EXPECT_EQ(engine.Table().Seat(2).Count, 3);
 }
@@ -177,7 +177,7 @@ TEST_F(ClientAtTable, BadTextsChangeNothing) {
     const TTable before = engine.Table();
     for (const std::string& text : {std::string("h1xxxxx#9#9#99990992"), std::string("h"), std::string("abort"),
                                     std::string("s2hello"), std::string("\xFF\x00\x01h", 4), std::string("h1eeeee#q#q#q9q9q992")}) {
-        engine.ReceiveText(text);
+        test::ReceiveText(engine, &announcer, text);
     }
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(engine.Table().Seat(s).Count, before.Seat(s).Count);
@@ -189,12 +189,12 @@ TEST_F(ClientAtTable, BadTextsChangeNothing) {
 TEST_F(ClientAtTable, NoDrawingOnTwentyWhateverTheMessageSays) {
     // Seat 3 of role 2 holds cards 1 and 2 (two sixes, 12): a stored body enables
     // "Take Card..."; with 20 or more the receiver keeps it disabled.
-    engine.ReceiveText("h1eei42#i#a#oiii132");
+    test::ReceiveText(engine, &announcer, "h1eei42#i#a#oiii132");
     EXPECT_EQ(engine.Table().TurnState, 13);
     EXPECT_TRUE(engine.Screen().MainButton.Enabled);
-    engine.ReceiveText("h1iiiii#i#i#i3iiii2h1iiiii#i#i#i3iiii2");  // two more cards: 12 + 6 + 7 = 25
+    test::ReceiveText(engine, &announcer, "h1iiiii#i#i#i3iiii2h1iiiii#i#i#i3iiii2");  // two more cards: 12 + 6 + 7 = 25
     EXPECT_GT(engine.Table().Seat(3).Total, 19);
-    engine.ReceiveText("h1eei42#i#a#oiii132");
+    test::ReceiveText(engine, &announcer, "h1eei42#i#a#oiii132");
     EXPECT_FALSE(engine.Screen().MainButton.Enabled);
     EXPECT_TRUE(engine.Screen().SecondButton.Enabled);
 }
@@ -216,15 +216,15 @@ TEST(ServerReceive, RelaysMessagesForTheOtherClient) {
 
     const std::string forThree = "h2iiiii#i#i#i1iiii3";
     const std::string following = "h2iiiii#i#i#i2iiii1";
-    server.ReceiveText(forThree + following);
+    test::ReceiveText(server, &announcer, forThree + following);
     ASSERT_EQ(announcer.States.size(), 1u);
     EXPECT_EQ(announcer.States[0], std::make_pair(3, forThree + following));
     EXPECT_EQ(server.Table().Seat(1).Count, 2);  // not decoded here
     EXPECT_EQ(server.Table().Phase, 2);          // but the round is under way
 
-    server.ReceiveText("h3iiiii#i#i#i1iiii3");
+    test::ReceiveText(server, &announcer, "h3iiiii#i#i#i1iiii3");
     EXPECT_EQ(announcer.States.back().first, 2);
-    server.ReceiveText("h2iiiii#i#i#i1iiii1");  // addressed to the server: decoded
+    test::ReceiveText(server, &announcer, "h2iiiii#i#i#i1iiii1");  // addressed to the server: decoded
     EXPECT_EQ(server.Table().Seat(1).Count, 3);
 }
 
