@@ -5,7 +5,8 @@
 //
 // A window drives it like this: StartGame() when a game is chosen; the button
 // handlers on clicks; ComputerTick() every 200 ms while TableView::SetComputerTick
-// says the tick runs; ReceiveText() with every text the LAN connection delivers;
+// says the tick runs; ApplyDeal(), NoteStateMessage() and ApplyRemoteMove() with the
+// parts of every text the LAN connection delivers, as RouteReceivedText() reads it;
 // FinishGame()/LeaveTable() are reached through the buttons or the menu.
 #pragma once
 
@@ -61,14 +62,16 @@ public:
     void SecondButtonClick();  // Button8
     void ThirdButtonClick();   // Button12
     void ComputerTick();       // the 200 ms tick of a game against the computer
-    // Every text received from the LAN connection: "h" state messages (several in
-    // one text, a short tail dropped), "b" deal messages; on the server a message
-    // meant for the other client is relayed through the Announcer.
-    void ReceiveText(std::string_view text);
-    // One received 19-byte state message, decoded whatever its routing mark.
-    void ApplyRemoteMove(std::string_view message);
-    // A received deal message (client): stores the deck and starts the round.
-    void ApplyDealMessage(std::string_view message);
+    // A text from the LAN connection is read once, by RouteReceivedText; its parts
+    // come in through the next calls, in order. Relaying is the connection's job.
+    // This machine as the router needs to know it:
+    ReceivingMachine AsReceiver() const;
+    // A state message arrived, whatever becomes of it: the round is under way.
+    void NoteStateMessage() { Table_.Phase = 2; }
+    // One received state message, decoded whatever its routing mark.
+    void ApplyRemoteMove(const StateBody& body);
+    // A received deal (client): stores the deck and starts the round.
+    void ApplyDeal(const ReceivedDeal& deal);
     // A deck dealt elsewhere, on a LAN client or at a tournament table: stores it,
     // places the opening cards by this machine's seat mapping and runs
     // NewRound(continueGame) without shuffling.
@@ -164,7 +167,6 @@ private:
     void AnnounceCard(int seat);
     bool StartsNextRound(int ringRole) const;
     void SendDeal();
-    void Relay(std::string_view text);
 
     TableView& View_;
     RandomSource& Random_;

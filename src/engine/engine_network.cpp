@@ -270,44 +270,19 @@ void Engine::AbandonNetworkGame() {
 
 // ---------------------------------------------------------------- receiving
 
-void Engine::ReceiveText(std::string_view text) {
-    if (text.empty()) return;
-    if (text[0] == 'b') {
-        if (IsClient()) ApplyDealMessage(text);
-        return;
-    }
-    while (!text.empty() && text[0] == 'h') {
-        Table_.Phase = 2;
-        if (text.size() < StateMessageLength) return;  // a short tail is dropped
-        const char mark = text[18];
-        if (IsServer()) {
-            if (mark == '3') {
-                Relay(text);
-                return;
-            }
-            if (mark != '1') return;
-            ApplyRemoteMove(text.substr(0, StateMessageLength));
-        } else if (IsTournament() || mark == '2' || mark == '3') {
-            ApplyRemoteMove(text.substr(0, StateMessageLength));
-        }
-        if (text.size() < StateMessageLength + 1) return;
-        text.remove_prefix(StateMessageLength);
-    }
+ReceivingMachine Engine::AsReceiver() const {
+    ReceivingMachine machine;
+    machine.Server = IsServer();
+    machine.Client = IsClient();
+    machine.Tournament = IsTournament();
+    machine.ThreePersons = Net_.ThreePersons;
+    return machine;
 }
 
-void Engine::Relay(std::string_view text) {
-    if (!Announcer_) return;
-    if (text[1] == '2' && Net_.ThreePersons) Announcer_->SendState(3, text);
-    else if (text[1] == '3') Announcer_->SendState(2, text);
-}
-
-void Engine::ApplyDealMessage(std::string_view message) {
+void Engine::ApplyDeal(const ReceivedDeal& deal) {
     if (!IsClient()) return;
-    TDeck deck = Table_.Deck;
-    TRuleOptions options = Options_;
-    if (!ParseDealMessage(message, deck, options)) return;
     if (WaitingFirstDeal_) NewRound(false);  // the game had not been started here yet
-    StartDealtRound(deck, options, true);
+    StartDealtRound(deal.Deck, deal.Options, true);
 }
 
 void Engine::StartDealtRound(const TDeck& deck, const TRuleOptions& options, bool continueGame) {
@@ -317,10 +292,8 @@ void Engine::StartDealtRound(const TDeck& deck, const TRuleOptions& options, boo
     NewRound(continueGame);
 }
 
-void Engine::ApplyRemoteMove(std::string_view message) {
-    const std::optional<StateBody> parsed = ParseStateBody(message);
-    if (!parsed || !Table_.TableActive) return;
-    const StateBody& body = *parsed;
+void Engine::ApplyRemoteMove(const StateBody& body) {
+    if (!Table_.TableActive) return;
     Table_.Phase = 2;
     // 1, 2. Buttons.
     ActionButton* buttons[3] = {&Screen_.MainButton, &Screen_.SecondButton, &Screen_.ThirdButton};

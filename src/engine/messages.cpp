@@ -104,6 +104,36 @@ bool ParseDealMessage(std::string_view message, TDeck& deck, TRuleOptions& optio
     return true;
 }
 
+RoutedText RouteReceivedText(std::string_view text, const ReceivingMachine& machine) {
+    RoutedText routed;
+    if (text.empty()) return routed;
+    if (text[0] == 'b') {
+        ReceivedDeal deal;
+        if (machine.Client && ParseDealMessage(text, deal.Deck, deal.Options)) routed.Deal = deal;
+        return routed;
+    }
+    while (!text.empty() && text[0] == 'h') {
+        ReceivedState& state = routed.States.emplace_back();
+        if (text.size() < StateMessageLength) break;
+        const char mark = text[18];
+        if (machine.Server) {
+            if (mark == '3') {
+                if (text[1] == '2' && machine.ThreePersons) state.RelayTo = 3;
+                else if (text[1] == '3') state.RelayTo = 2;
+                if (state.RelayTo != 0) state.RelayText = std::string(text);
+                break;
+            }
+            if (mark != '1') break;
+            state.Move = ParseStateBody(text.substr(0, StateMessageLength));
+        } else if (machine.Tournament || mark == '2' || mark == '3') {
+            state.Move = ParseStateBody(text.substr(0, StateMessageLength));
+        }
+        if (text.size() < StateMessageLength + 1) break;
+        text.remove_prefix(StateMessageLength);
+    }
+    return routed;
+}
+
 std::string_view MainCaptionWord(char code) {
     switch (code) {
     case '1': return "To Begin of Round";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records.h"
 
@@ -46,6 +47,42 @@ std::string DealMessage(const TDeck& deck, const TRuleOptions& options);
 // Reads a deal message into the deck positions 1..36 and the rule options. A text
 // that is too short or does not hold 36 distinct cards changes nothing.
 bool ParseDealMessage(std::string_view message, TDeck& deck, TRuleOptions& options);
+
+// The machine a received text arrives at; what the text means depends on it.
+struct ReceivingMachine {
+    bool Server = false;       // LAN role 1
+    bool Client = false;       // LAN role 2 or 3
+    bool Tournament = false;   // a place at an online tournament table
+    bool ThreePersons = true;  // a human sits at role 3, so the server relays to it
+};
+
+// A deal message a client takes, already read.
+struct ReceivedDeal {
+    TDeck Deck;
+    TRuleOptions Options;
+};
+
+// One "h" met in a received text. Each one puts the round under way (phase 2),
+// even one that is relayed, not meant for this machine or cut short.
+struct ReceivedState {
+    std::optional<StateBody> Move;  // decoded here
+    int RelayTo = 0;                // the server passes RelayText on to this role (0: to nobody)
+    std::string RelayText;          // the relayed message and everything behind it, unchanged
+};
+
+// What to do with a received text, in order: a deal, or the state messages.
+struct RoutedText {
+    std::optional<ReceivedDeal> Deal;
+    std::vector<ReceivedState> States;
+};
+
+// Splits and routes one text as the connection delivered it. A deal counts only
+// on a client. State messages come one after another; a short tail is dropped.
+// The server decodes mark '1' and relays mark '3' to the other client, which ends
+// the text for it (the relayed text carries the rest); any other mark ends it too.
+// A client decodes marks '2' and '3' and skips the others; a tournament place
+// decodes every mark.
+RoutedText RouteReceivedText(std::string_view text, const ReceivingMachine& machine);
 
 // Caption words of the buttons by message code.
 std::string_view MainCaptionWord(char code);    // '1'..'8', empty for others

@@ -2,6 +2,7 @@
 
 #include "cp1251.h"
 #include "lang.h"
+#include "messages.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -357,7 +358,17 @@ void LanSession::ToEngine(bool fromServer, const QByteArray& frame) {
 }
 
 void LanSession::PassToEngine(bool fromServer, const QByteArray& t) {
-    Engine_->ReceiveText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())));
+    Engine& engine = *Engine_;
+    const RoutedText routed =
+        RouteReceivedText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())), engine.AsReceiver());
+    if (routed.Deal) engine.ApplyDeal(*routed.Deal);
+    for (const ReceivedState& state : routed.States) {
+        engine.NoteStateMessage();
+        if (state.Move) engine.ApplyRemoteMove(*state.Move);
+        // Through the front, like the engine's own messages, so the relayed one
+        // keeps its place among them.
+        if (state.RelayTo != 0) (Front_ ? Front_ : this)->SendState(state.RelayTo, state.RelayText);
+    }
     if (fromServer && t.startsWith('b')) {
         FirstDealPending_ = false;
         if (OnDealReceived) OnDealReceived();

@@ -11,6 +11,7 @@
 #include "card.h"
 #include "cp1251.h"
 #include "engine.h"
+#include "messages.h"
 
 namespace pelko::test {
 
@@ -96,6 +97,19 @@ inline std::vector<int> DeckStartingWith(const std::vector<std::string>& codes) 
     for (int n = 1; n <= 36; ++n)
         if (!used[static_cast<std::size_t>(n)]) deck.push_back(n);
     return deck;
+}
+
+// A received text handed over the way the LAN session does it: read once by the
+// router, its parts given to the engine in order, and what the server passes on
+// sent through `relay`.
+inline void ReceiveText(Engine& engine, Announcer* relay, std::string_view text) {
+    const RoutedText routed = RouteReceivedText(text, engine.AsReceiver());
+    if (routed.Deal) engine.ApplyDeal(*routed.Deal);
+    for (const ReceivedState& state : routed.States) {
+        engine.NoteStateMessage();
+        if (state.Move) engine.ApplyRemoteMove(*state.Move);
+        if (state.RelayTo != 0 && relay) relay->SendState(state.RelayTo, state.RelayText);
+    }
 }
 
 inline TCardSlot Card(const std::string& code) { return CardFromNumber(CardNo(code)); }

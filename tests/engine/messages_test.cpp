@@ -67,6 +67,68 @@ TEST(DealMessage, RoundTripAndRuleOptions) {
     EXPECT_TRUE(untouched.Cards[1].IsEmpty());
 }
 
+// A routed text as a list of steps: "h" for each state message met, with the
+// move it decodes or the relay it asks for.
+std::vector<std::string> Steps(const RoutedText& routed) {
+    std::vector<std::string> steps;
+    if (routed.Deal) steps.push_back("deal");
+    for (const ReceivedState& state : routed.States) {
+        std::string step = "h";
+        if (state.Move) step += " move " + state.Move->Text();
+        if (state.RelayTo != 0) step += " relay to " + std::to_string(state.RelayTo) + " " + state.RelayText;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+TEST(ReceivedText, RoutedByTheReceivingMachine) {
+    TDeck deck;
+    for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(37 - i);
+    const TRuleOptions options{false, true, true};
+    const std::string deal = DealMessage(deck, options);
+    const std::string one = "iiiii#i#i#i1iiii", two = "iiiii#i#i#i2iiii";
+    const ReceivingMachine client{.Client = true};
+    const ReceivingMachine server{.Server = true};
+    const ReceivingMachine serverOfTwo{.Server = true, .ThreePersons = false};
+    const ReceivingMachine tournament{.Tournament = true};
+    struct Case {
+        const char* Name;
+        std::string Text;
+        ReceivingMachine Machine;
+        std::vector<std::string> Steps;
+    };
+    const Case cases[] = {
+        {"a deal on a client", deal, client, {"deal"}},
+        {"a deal on the server", deal, server, {}},
+        {"a deal at a tournament place", deal, tournament, {}},
+        {"a damaged deal", deal.substr(0, 150), client, {}},
+        {"two messages in one text", "h1" + one + "2h1" + two + "3", client, {"h move " + one, "h move " + two}},
+        {"a short tail", "h1" + one + "2h1iiiii", client, {"h move " + one, "h"}},
+        {"a bare h", "h", client, {"h"}},
+        {"something else behind a message", "h1" + one + "2xh1" + two + "2", client, {"h move " + one}},
+        {"not a game message", "abort", client, {}},
+        {"a client skips a mark for the server and reads on", "h1" + one + "1h1" + two + "2", client,
+         {"h", "h move " + two}},
+        {"mark 3 on the server: relayed with the rest, which is not read",
+         "h2" + one + "3h2" + two + "1", server, {"h relay to 3 h2" + one + "3h2" + two + "1"}},
+        {"mark 3 from role 3 goes to role 2", "h3" + one + "3", serverOfTwo, {"h relay to 2 h3" + one + "3"}},
+        {"nobody at role 3 of a two-human game", "h2" + one + "3h2" + two + "1", serverOfTwo, {"h"}},
+        {"mark 1 decoded on the server, then a relay", "h2" + one + "1h3" + two + "3", server,
+         {"h move " + one, "h relay to 2 h3" + two + "3"}},
+        {"any other mark ends the text on the server", "h2" + one + "2h2" + two + "1", server, {"h"}},
+        {"a tournament place decodes every mark", "h1" + one + "1h3" + two + "3", tournament,
+         {"h move " + one, "h move " + two}},
+    };
+    for (const Case& c : cases) {
+        const RoutedText routed = RouteReceivedText(c.Text, c.Machine);
+        EXPECT_EQ(Steps(routed), c.Steps) << c.Name;
+        if (routed.Deal) {
+            EXPECT_TRUE(routed.Deal->Deck.Cards == deck.Cards) << c.Name;
+            EXPECT_EQ(routed.Deal->Options, options) << c.Name;
+        }
+    }
+}
+
 class ClientAtTable : public ::testing::Test {
 protected:
     ClientAtTable() : engine(view, random, words) {
@@ -77,7 +139,7 @@ protected:
         engine.StartGame();
         TDeck deck;
         for (int i = 1; i <= 36; ++i) deck.Cards[static_cast<std::size_t>(i)] = CardFromNumber(i);
-        engine.ReceiveText(DealMessage(deck, TRuleOptions{true, false, true}));
+        test::ReceiveText(engine, &announcer, DealMessage(deck, TRuleOptions{true, false, true}));
     }
     test::RecordingView view;
     SeededRandom random{5};
@@ -101,12 +163,12 @@ TEST_F(ClientAtTable, DealPlacesTheCardsByTheSeatMapping) {
 
 TEST_F(ClientAtTable, TwoMessagesInOneReadAndAShortTail) {
     const std::string card = "h1iiiii#i#i#i1iiii2";
-    engine.ReceiveText(card + card + "h1iiiii#i#i#i1");
+    test::ReceiveText(engine, &announcer, card + card + "h1iiiii#i#i#i1");
     EXPECT_EQ(engine.Table().Seat(1).Count, 4);
     EXPECT_EQ(engine.Table().Deck.NextPosition, 9);
     EXPECT_EQ(engine.Table().Phase, 2);
     // A mark for the server is not for a client; the rest of the text is still read.
-    engine.ReceiveText("h1iiiii#i#i#i1iiii1h1iiiii#i#i#i2iiii3");
+    test::ReceiveText(engine, &announcer, "h1iiiii#i#i#i1iiii1h1iiiii#i#i#i2iiii3");
     EXPECT_EQ(engine.Table().Seat(1).Count, 4);
     EXPECT_EQ(engine.Table().Seat(2).Count, 3);
 }
@@ -115,7 +177,7 @@ TEST_F(ClientAtTable, BadTextsChangeNothing) {
     const TTable before = engine.Table();
     for (const std::string& text : {std::string("h1xxxxx#9#9#99990992"), std::string("h"), std::string("abort"),
                                     std::string("s2hello"), std::string("\xFF\x00\x01h", 4), std::string("h1eeeee#q#q#q9q9q992")}) {
-        engine.ReceiveText(text);
+        test::ReceiveText(engine, &announcer, text);
     }
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(engine.Table().Seat(s).Count, before.Seat(s).Count);
@@ -127,12 +189,12 @@ TEST_F(ClientAtTable, BadTextsChangeNothing) {
 TEST_F(ClientAtTable, NoDrawingOnTwentyWhateverTheMessageSays) {
     // Seat 3 of role 2 holds cards 1 and 2 (two sixes, 12): a stored body enables
     // "Take Card..."; with 20 or more the receiver keeps it disabled.
-    engine.ReceiveText("h1eei42#i#a#oiii132");
+    test::ReceiveText(engine, &announcer, "h1eei42#i#a#oiii132");
     EXPECT_EQ(engine.Table().TurnState, 13);
     EXPECT_TRUE(engine.Screen().MainButton.Enabled);
-    engine.ReceiveText("h1iiiii#i#i#i3iiii2h1iiiii#i#i#i3iiii2");  // two more cards: 12 + 6 + 7 = 25
+    test::ReceiveText(engine, &announcer, "h1iiiii#i#i#i3iiii2h1iiiii#i#i#i3iiii2");  // two more cards: 12 + 6 + 7 = 25
     EXPECT_GT(engine.Table().Seat(3).Total, 19);
-    engine.ReceiveText("h1eei42#i#a#oiii132");
+    test::ReceiveText(engine, &announcer, "h1eei42#i#a#oiii132");
     EXPECT_FALSE(engine.Screen().MainButton.Enabled);
     EXPECT_TRUE(engine.Screen().SecondButton.Enabled);
 }
@@ -154,15 +216,15 @@ TEST(ServerReceive, RelaysMessagesForTheOtherClient) {
 
     const std::string forThree = "h2iiiii#i#i#i1iiii3";
     const std::string following = "h2iiiii#i#i#i2iiii1";
-    server.ReceiveText(forThree + following);
+    test::ReceiveText(server, &announcer, forThree + following);
     ASSERT_EQ(announcer.States.size(), 1u);
     EXPECT_EQ(announcer.States[0], std::make_pair(3, forThree + following));
     EXPECT_EQ(server.Table().Seat(1).Count, 2);  // not decoded here
     EXPECT_EQ(server.Table().Phase, 2);          // but the round is under way
 
-    server.ReceiveText("h3iiiii#i#i#i1iiii3");
+    test::ReceiveText(server, &announcer, "h3iiiii#i#i#i1iiii3");
     EXPECT_EQ(announcer.States.back().first, 2);
-    server.ReceiveText("h2iiiii#i#i#i1iiii1");  // addressed to the server: decoded
+    test::ReceiveText(server, &announcer, "h2iiiii#i#i#i1iiii1");  // addressed to the server: decoded
     EXPECT_EQ(server.Table().Seat(1).Count, 3);
 }
 

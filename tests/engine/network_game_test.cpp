@@ -125,7 +125,7 @@ public:
                 EXPECT_EQ(s.Text.back(), '0' + s.To) << "the mark names the addressee's place";
             }
             ASSERT_TRUE(Machines.count(target)) << "sent to a machine that is not there: " << s.Text;
-            Machines[target]->Engine.ReceiveText(s.Text);
+            test::ReceiveText(Machines[target]->Engine, &Machines[target]->Wire, s.Text);
         }
     }
 
@@ -352,7 +352,7 @@ TEST(LanGame, AnotherMachineLeavingAbandonsTheGameWithoutTheClubRule) {
     EXPECT_FALSE(end.Closed);
     EXPECT_EQ(end.Posts, 0);
     // A late message from the machine that left changes nothing.
-    lan.At(1).ReceiveText("hiiiii#a#i#iiii121");
+    test::ReceiveText(lan.At(1), &lan.Machines[1]->Wire, "hiiiii#a#i#iiii121");
     EXPECT_EQ(lan.At(1).Table().TurnState, state);
     EXPECT_TRUE(lan.Machines[1]->View.Take().empty());
     // Leaving by oneself does take the place.
