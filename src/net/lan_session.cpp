@@ -228,7 +228,7 @@ void LanSession::HandleJoin(Connection& c, const QByteArray& join) {
     c.JoinIndex = n;
     Joined_[static_cast<std::size_t>(n)] = &c;
     SeatNames_[2] = LanComputerName();
-    SeatNames_[static_cast<std::size_t>(n + 1)] = join.mid(15, LanNameLength);
+    SeatNames_[static_cast<std::size_t>(n + 1)] = JoiningName(join);
     SeatNames_[3] = OwnName_;
     const QByteArray names = SeatNames_[3] + SeatNames_[1] + SeatNames_[2];
     WriteToJoined(n, QByteArray("connect2+") + char('0' + n + 2) + names);

@@ -76,7 +76,7 @@ Match MatchJoin(const QByteArray& buffer) {
     const int n = static_cast<int>(buffer.size());
     if (MatchWord(buffer, "kav") == Match::No) return Match::No;
     if (n > 7 && MatchWord(buffer.mid(7), JoinWord) == Match::No) return Match::No;
-    return n >= LanJoinLength ? Match::Whole : Match::Partial;
+    return n >= LanJoinHeaderLength ? Match::Whole : Match::Partial;
 }
 
 // Where a chat line at the front of `buffer` ends: before a whole state message,
@@ -131,7 +131,9 @@ std::optional<LanFrame> TakeLanFrame(QByteArray& buffer, LanSide side) {
             if (m == Match::Partial) return std::nullopt;
         } else if (first == 'k' && side == LanSide::Server) {
             const Match m = MatchJoin(buffer);
-            if (m == Match::Whole) return Cut(buffer, LanKind::Join, LanJoinLength);
+            // The joining name is what came after the header, up to six characters: a
+            // peer that does not pad a short name is answered all the same.
+            if (m == Match::Whole) return Cut(buffer, LanKind::Join, std::min<int>(static_cast<int>(buffer.size()), LanJoinLength));
             if (m == Match::Partial) return std::nullopt;
         } else if (first == 'c' && side == LanSide::Client) {
             const Match seat = MatchWord(buffer, SeatWord);
@@ -170,8 +172,12 @@ QByteArray LanJoinRequest(const QString& name) {
     return QByteArray("kav") + LanGameCode + LanCycleLength + JoinWord + LanName(name);
 }
 
+QByteArray JoiningName(const QByteArray& join) {
+    return join.mid(LanJoinHeaderLength, LanNameLength).leftJustified(LanNameLength, ' ');
+}
+
 bool IsJoinForThisGame(const QByteArray& join) {
-    return join.size() >= LanJoinLength && join.startsWith("kav") && join.mid(3, 2) == LanGameCode &&
+    return join.size() >= LanJoinHeaderLength && join.startsWith("kav") && join.mid(3, 2) == LanGameCode &&
            join.mid(5, 2) == LanCycleLength && join.mid(7, 8) == JoinWord;
 }
 

@@ -11,6 +11,7 @@
 namespace pelko {
 
 inline constexpr int LanJoinLength = 21;          // "kav0225connect1" + 6-character name
+inline constexpr int LanJoinHeaderLength = 15;    // "kav0225connect1"
 inline constexpr int LanSeatReplyLength = 28;     // "connect2+" + role digit + three names
 inline constexpr int LanSecondJoinedLength = 27;  // "connect3+" + three names
 inline constexpr int LanNameLength = 6;
@@ -53,6 +54,9 @@ QByteArray LanName(const QString& name);
 QByteArray LanComputerName();
 
 QByteArray LanJoinRequest(const QString& name);
+// The 6-character name of a join request, padded with spaces when the peer sent
+// fewer characters.
+QByteArray JoiningName(const QByteArray& join);
 // A join request's game code and cycle length match this game.
 bool IsJoinForThisGame(const QByteArray& join);
 

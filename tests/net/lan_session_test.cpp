@@ -390,6 +390,18 @@ TEST(LanSession, JoinRequestsThatGetNoReply) {
     ask("kav0220connect1Intrud", false, false);  // another cycle length
     ask("kav0225connect2Intrud", false, false);
     EXPECT_EQ(server.Session.SecondClient(), -1);
+    {
+        // A peer that does not pad a short name is seated with the name padded.
+        QTcpSocket bob;
+        bob.connectToHost(QStringLiteral("127.0.0.1"), port);
+        ASSERT_TRUE(PumpUntil([&] { return bob.state() == QAbstractSocket::ConnectedState; }));
+        bob.write("kav0225connect1Bob");
+        ASSERT_TRUE(PumpUntil([&] { return bob.bytesAvailable() >= LanSeatReplyLength; }));
+        EXPECT_EQ(bob.read(LanSeatReplyLength), QByteArray("connect2+2ServerBob   PC    "));
+        EXPECT_EQ(server.Session.SeatNameBytes(1), QByteArray("Bob   "));
+        bob.abort();
+        ASSERT_TRUE(PumpUntil([&] { return server.Session.SecondClient() == -1; }));
+    }
     // Two seats, then a third client is turned away and its connection closed.
     QTcpSocket first, second;
     for (QTcpSocket* s : {&first, &second}) {

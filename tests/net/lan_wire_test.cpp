@@ -45,6 +45,7 @@ TEST(LanWire, WholeMessagesOnlyAndWhatFollowsThem) {
         {"chat without a digit", "sx" + H1, LanSide::Server, {F(LanKind::State, H1)}, ""},
         {"join", "kav0225connect1Mr.X  " + H1, LanSide::Server, {F(LanKind::Join, "kav0225connect1Mr.X  "), F(LanKind::State, H1)}, ""},
         {"join split", "kav0225conn", LanSide::Server, {}, "kav0225conn"},
+        {"join with a short name, unpadded", "kav0225connect1Bob", LanSide::Server, {F(LanKind::Join, "kav0225connect1Bob")}, ""},
         {"a client reads no join", "kav0225connect1Mr.X  ", LanSide::Client, {}, ""},
         {"seat reply", "connect2+2ServerMr.X  PC    " + H1, LanSide::Client,
          {F(LanKind::SeatReply, "connect2+2ServerMr.X  PC    "), F(LanKind::State, H1)}, ""},
@@ -81,6 +82,9 @@ TEST(LanWire, HandshakeTexts) {
     EXPECT_EQ(LanJoinRequest(QStringLiteral("Alexander")), QByteArray("kav0225connect1Alexan"));
     EXPECT_EQ(LanName(QString::fromUtf8("Иван")), QByteArray::fromStdString(Utf8ToCp1251("Иван  ")));
     EXPECT_TRUE(IsJoinForThisGame("kav0225connect1Mr.X  "));
+    EXPECT_EQ(JoiningName("kav0225connect1Bob"), QByteArray("Bob   "));
+    EXPECT_EQ(JoiningName("kav0225connect1"), QByteArray("      "));
+    EXPECT_EQ(JoiningName("kav0225connect1Alexan"), QByteArray("Alexan"));
     EXPECT_FALSE(IsJoinForThisGame("kav0525connect1Mr.X  "));
     EXPECT_FALSE(IsJoinForThisGame("kav0220connect1Mr.X  "));
 }
