@@ -66,8 +66,12 @@ public:
     // come in through the next calls, in order. Relaying is the connection's job.
     // This machine as the router needs to know it:
     ReceivingMachine AsReceiver() const;
-    // A state message arrived, whatever becomes of it: the round is under way.
-    void NoteStateMessage() { Table_.Phase = 2; }
+    // A state message arrived, whatever becomes of it (`move` is its decoded body, null
+    // for one relayed or cut short): the round is under way, unless the message is
+    // one from a round that is over.
+    void NoteStateMessage(const StateBody* move) {
+        if (!move || FitsTheRound(*move)) Table_.Phase = 2;
+    }
     // One received state message, decoded whatever its routing mark.
     void ApplyRemoteMove(const StateBody& body);
     // A received deal (client): stores the deck and starts the round.
@@ -154,6 +158,8 @@ private:
     void ResultOfRound();
     void SumUpGame();
 
+    // Whether a received state message belongs to this round at its present state.
+    bool FitsTheRound(const StateBody& body) const;
     // Network steps (engine_network.cpp).
     void Announce(const StepNotice& notice);
     StateBody BodyFor(int receiverRole, const StepNotice& notice) const;

@@ -292,8 +292,40 @@ void Engine::StartDealtRound(const TDeck& deck, const TRuleOptions& options, boo
     NewRound(continueGame);
 }
 
+namespace {
+// How far a round has come at a turn state: bidding, all bid, drawing, all drawn,
+// opened, result; -1 for states that stand outside the order (0, the end 20).
+int RoundStage(int state) {
+    if (state >= 1 && state <= 3) return 0;
+    if (state == 4) return 1;
+    if (state >= 11 && state <= 13) return 2;
+    if (state == 14) return 3;
+    if (state == 15) return 4;
+    if (state == 16 || state == 17) return 5;
+    return -1;
+}
+}  // namespace
+
+bool Engine::FitsTheRound(const StateBody& body) const {
+    const int now = Table_.TurnState;
+    // The first settlement comes once every hand is drawn, the second once the hands
+    // are open: anything else is a slow relay from a round that is over.
+    if (body.Settlement == '1' && !(now >= 11 && now <= 14)) return false;
+    if (body.Settlement == '2' && now != 15) return false;
+    const char d1 = body.TurnState[0], d2 = body.TurnState[1];
+    if (d1 >= '0' && d1 <= '9' && d2 >= '0' && d2 <= '9') {
+        const int stage = RoundStage((d1 - '0') * 10 + (d2 - '0'));
+        const int stageNow = RoundStage(now);
+        if (stage >= 0 && stageNow >= 0 && stage < stageNow) return false;  // it would set the round back
+    }
+    return true;
+}
+
 void Engine::ApplyRemoteMove(const StateBody& body) {
     if (!Table_.TableActive) return;
+    // A message that does not belong to where this round stands (it came late, behind
+    // the next deal) would set the table back and stall the game: it is left alone.
+    if (!FitsTheRound(body)) return;
     Table_.Phase = 2;
     // 1, 2. Buttons.
     ActionButton* buttons[3] = {&Screen_.MainButton, &Screen_.SecondButton, &Screen_.ThirdButton};

@@ -363,7 +363,7 @@ void LanSession::PassToEngine(bool fromServer, const QByteArray& t) {
         RouteReceivedText(std::string_view(t.constData(), static_cast<std::size_t>(t.size())), engine.AsReceiver());
     if (routed.Deal) engine.ApplyDeal(*routed.Deal);
     for (const ReceivedState& state : routed.States) {
-        engine.NoteStateMessage();
+        engine.NoteStateMessage(state.Move ? &*state.Move : nullptr);
         if (state.Move) engine.ApplyRemoteMove(*state.Move);
         // Through the front, like the engine's own messages, so the relayed one
         // keeps its place among them.

@@ -106,7 +106,7 @@ inline void ReceiveText(Engine& engine, Announcer* relay, std::string_view text)
     const RoutedText routed = RouteReceivedText(text, engine.AsReceiver());
     if (routed.Deal) engine.ApplyDeal(*routed.Deal);
     for (const ReceivedState& state : routed.States) {
-        engine.NoteStateMessage();
+        engine.NoteStateMessage(state.Move ? &*state.Move : nullptr);
         if (state.Move) engine.ApplyRemoteMove(*state.Move);
         if (state.RelayTo != 0 && relay) relay->SendState(state.RelayTo, state.RelayText);
     }

@@ -303,6 +303,42 @@ TEST(LanGame, ThreeHumansPlayAShortGame) {
     }
 }
 
+// A slow relay may bring a round's result after the next deal: the machine that gets
+// it late leaves it alone instead of settling the round again and stalling the game.
+TEST(LanGame, AMessageFromARoundThatIsOverIsLeftAlone) {
+    LanTable lan(true, 11);
+    SeededRandom choice(77);
+    lan.Start();
+    for (int steps = 0; steps < 2000 && lan.At(1).Table().RoundNo < 2; ++steps) {
+        const std::vector<int> actors = lan.Actors();
+        ASSERT_EQ(actors.size(), 1u);
+        lan.Act(actors[0], choice);
+        lan.Pump();
+    }
+    ASSERT_EQ(lan.At(1).Table().RoundNo, 2);
+    lan.ExpectAgreement("after the second deal");
+    const Sent* late = nullptr;
+    for (const Sent& s : lan.Log) {
+        const std::optional<StateBody> body = s.Text[0] == 'h' ? ParseStateBody(s.Text) : std::nullopt;
+        if (body && body->Settlement == '2') late = &s;
+    }
+    ASSERT_NE(late, nullptr) << "the first round's result was announced";
+    const int target = late->From == 1 ? late->To : 1;
+    const TTable before = lan.At(target).Table();
+    test::ReceiveText(lan.At(target), nullptr, late->Text);
+    const TTable& after = lan.At(target).Table();
+    EXPECT_EQ(after.TurnState, before.TurnState);
+    EXPECT_EQ(after.Phase, before.Phase);
+    for (int seat = 1; seat <= 3; ++seat) {
+        EXPECT_EQ(after.Seat(seat).Score, before.Seat(seat).Score) << seat;
+        EXPECT_EQ(after.Seat(seat).DealResult, before.Seat(seat).DealResult) << seat;
+    }
+    lan.ExpectAgreement("after the late message");
+    lan.PlayGame(choice);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(lan.At(1).Table().RoundNo, 9);
+}
+
 TEST(LanGame, TwoHumansAndTheComputerSeat) {
     for (std::uint64_t seed : {21u, 22u, 23u}) {
         LanTable lan(false, seed);
