@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <random>
 
 namespace pelko {
@@ -274,6 +275,48 @@ TEST(LanSession, TwoPersonsAndTheComputerSeatPlayAWholeGame) {
         EXPECT_EQ(game.At(1).Engine.Table().RoundNo, 9);
         game.SumUp();
     }
+}
+
+// While a machine's window still plays the last step of its deal flow, what arrives
+// for its engine waits in the session; handed over afterwards, in arrival order, it
+// brings that machine to the same table as the others.
+TEST(LanSession, MessagesForABusyWindowWaitAndGoInInTheirOrder) {
+    bool shown = false;
+    for (std::uint64_t seed = 21; seed < 41 && !shown; ++seed) {
+        LanGame game(true, seed);
+        game.Join();
+        game.Deal();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // Role 2 plays until another player's turn comes.
+        for (int step = 0; step < 10 && game.Actors() == std::vector<int>{2}; ++step) {
+            game.Act(2);
+            game.Settle();
+        }
+        bool busy = true;
+        Machine& late = game.At(2);
+        late.Session.EngineBusy = [&busy] { return busy; };
+        const TTable before = late.Engine.Table();
+        for (int step = 0; step < 40 && late.Session.HeldCount() < 2; ++step) {
+            std::vector<int> actors = game.Actors();
+            actors.erase(std::remove(actors.begin(), actors.end(), 2), actors.end());
+            if (actors.size() != 1) break;
+            game.Act(actors[0]);
+            game.Settle();
+        }
+        if (late.Session.HeldCount() < 2) continue;  // this deal needs role 2 first
+        shown = true;
+        EXPECT_EQ(late.Engine.Table().TurnState, before.TurnState);
+        EXPECT_EQ(late.Engine.Table().Phase, before.Phase);
+        busy = false;
+        late.Session.DeliverHeld();
+        EXPECT_EQ(late.Session.HeldCount(), 0);
+        std::string why;
+        EXPECT_TRUE(game.Agree(&why)) << why;
+        game.Play(Wire::Direct);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        game.SumUp();
+    }
+    EXPECT_TRUE(shown) << "no deal let two messages reach a busy machine";
 }
 
 TEST(LanSession, ChatReachesTheOthersWithTheSendersDigit) {
