@@ -31,8 +31,6 @@ public:
     // The popup's "Radio".
     void OpenRadio();
 
-    CalendarWidget& Calendar() { return *calendar_; }
-
 private:
     QWidget& window_;
     CalendarWidget* calendar_ = nullptr;

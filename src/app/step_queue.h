@@ -36,7 +36,6 @@ public:
     void Flush();
     // Waits take this share of what they ask (100 as asked; tests use 0).
     void SetWaitPercent(int percent) { waitPercent_ = percent; }
-    int WaitPercent() const { return waitPercent_; }
 
 signals:
     // The last step after a wait has run: held clicks are over, held messages may go in.

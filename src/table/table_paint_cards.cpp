@@ -31,11 +31,6 @@ QString CardResourceCodeOfText(const QString& code) {
 
 QString CardTextOfBytes(char rank, char suit) { return QString::fromStdString(Cp1251ToUtf8(std::string{rank, suit})); }
 
-QString CardResourceCodeOfBytes(char rank, char suit) {
-    const std::string bytes{rank, suit};
-    return CardResourceCode(bytes);
-}
-
 CardPictures CardPicturesOf(const DeckPictures& deck) {
     CardPictures cards;
     cards.PictureClass = deck.PictureClass;

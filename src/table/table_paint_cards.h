@@ -20,8 +20,6 @@ struct CardPictures {
 // "Ch06" ... "Pi5A" for a card code as text ("6ч", "1б", "Тп"); empty for
 // anything that is not one of the 36 cards.
 QString CardResourceCodeOfText(const QString& code);
-// The same for the two Windows-1251 bytes of a card code.
-QString CardResourceCodeOfBytes(char rank, char suit);
 // The card code as text for its two Windows-1251 bytes ("##" stays "##").
 QString CardTextOfBytes(char rank, char suit);
 
