@@ -20,6 +20,7 @@
 #include "welcome_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ class Players : public QObject {
 public:
     MainWindow* Server = nullptr;
     MainWindow* Client = nullptr;
+    MainWindow* Client2 = nullptr;  // a second client joins after the first when set
     QString ClientAddress = QStringLiteral("127.0.0.1");
     QMessageBox::StandardButton Answer = QMessageBox::No;
     QStringList Messages;
@@ -71,7 +73,10 @@ private:
             if (!Once(welcome)) return;
             const bool server = welcome->parentWidget() == Server;
             QTimer::singleShot(0, welcome, [this, welcome, server] {
-                if (welcome->Edit1->isEnabled()) welcome->Edit1->setText(server ? QStringLiteral("Host") : QStringLiteral("Guest"));
+                const QString name = server ? QStringLiteral("Host")
+                                            : welcome->parentWidget() == Client2 ? QStringLiteral("Guest2")
+                                                                                 : QStringLiteral("Guest");
+                if (welcome->Edit1->isEnabled()) welcome->Edit1->setText(name);
                 welcome->Edit2->setText(QStringLiteral("abc"));
                 if (welcome->Edit3->isEnabled()) welcome->Edit3->setText(QStringLiteral("abc"));
                 if (welcome->Lan && !server) {
@@ -87,8 +92,11 @@ private:
                 if (Once(wait)) {
                     ++ServerWaits;
                     if (Client) QTimer::singleShot(0, Client, [this] { Client->OpenWelcome(PlayerKindNew); });
+                } else if (Client2 && Client->Screen() == MainWindow::ScreenState::Table &&
+                           Client2->Screen() == MainWindow::ScreenState::Menu && Once(Client2)) {
+                    QTimer::singleShot(0, Client2, [this] { Client2->OpenWelcome(PlayerKindNew); });
                 } else if (wait->Button1->isEnabled() && Client->Screen() == MainWindow::ScreenState::Table &&
-                           Once(wait->Button1)) {
+                           (!Client2 || Client2->Screen() == MainWindow::ScreenState::Table) && Once(wait->Button1)) {
                     NoticeSeat = Client->Lan()->WaitingNoticeSeat();
                     QTimer::singleShot(0, wait, [wait] { QTest::mouseClick(wait->Button1, Qt::LeftButton); });
                 }
@@ -164,6 +172,7 @@ private slots:
     void aDealBetweenTwoWindowsThenTheClientLeaves();
     void closingTheServersWindowEndsTheClientsGame();
     void aPortInUseOpensNoWaitingWindow();
+    void theTwoCopiesOfAnAnnouncementReachTheWireApart();
 };
 
 void LanPlayTest::aDealBetweenTwoWindowsThenTheClientLeaves() {
@@ -354,4 +363,52 @@ void LanPlayTest::aPortInUseOpensNoWaitingWindow() {
 }
 
 QTEST_MAIN(LanPlayTest)
+// In a game of three people each move goes to the previous machine in the ring and,
+// 200 ms later, to the next one: the pause of the deal flow reaches the wire.
+void LanPlayTest::theTwoCopiesOfAnAnnouncementReachTheWireApart() {
+    QTemporaryDir dir;
+    PrepareFolder(dir.path());
+    if (QTest::currentTestFailed()) return;
+    SetProgramFolder(dir.path());
+    MainWindow server, client, client2;
+    for (MainWindow* w : {&server, &client, &client2}) StartToMenu(*w);
+    const QString port = QString::number(FreePort());
+    for (MainWindow* w : {&server, &client, &client2}) w->Settings().ServerPort = port;
+    Players players;
+    players.Server = &server;
+    players.Client = &client;
+    players.Client2 = &client2;
+    QVERIFY(server.OpenWelcome(PlayerKindNew));
+    QTRY_VERIFY(!client.Lan()->Session().FirstDealPending() && !client2.Lan()->Session().FirstDealPending());
+    QVERIFY(server.Lan()->Session().ThreePersons());
+
+    auto serverBids = [&] {
+        const TTable& t = server.GameEngine()->Table();
+        return t.Phase == 2 && t.TurnState == 3 && server.Table()->Button7->isEnabled() && !server.Steps()->Busy();
+    };
+    for (int step = 0; step < 5000 && !serverBids(); ++step) {
+        const bool clicked = ClickAnAction(server) | ClickAnAction(client) | ClickAnAction(client2);
+        QTest::qWait(clicked ? 1 : 3);
+    }
+    QVERIFY(serverBids());
+    server.SetPausePercent(100);
+    const LanSession& one = client.Lan()->Session();
+    const LanSession& two = client2.Lan()->Session();
+    const quint64 before1 = one.BytesReceived(), before2 = two.BytesReceived();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(server.Table()->Button7, Qt::LeftButton);
+    qint64 at1 = -1, at2 = -1;
+    while (clock.elapsed() < 2000 && (at1 < 0 || at2 < 0)) {
+        QTest::qWait(1);
+        if (at1 < 0 && one.BytesReceived() > before1) at1 = clock.elapsed();
+        if (at2 < 0 && two.BytesReceived() > before2) at2 = clock.elapsed();
+    }
+    QVERIFY(at1 >= 0 && at2 >= 0);
+    QVERIFY2(qAbs(at1 - at2) >= 150, qPrintable(QStringLiteral("copies %1 ms and %2 ms after the move").arg(at1).arg(at2)));
+    server.SetPausePercent(0);
+    players.Answer = QMessageBox::Yes;
+    for (MainWindow* w : {&client2, &client, &server}) w->close();
+}
+
 #include "lan_play_qtest.moc"
