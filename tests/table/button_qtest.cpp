@@ -86,6 +86,49 @@ private slots:
         }
     }
 
+    void DisabledFaceIsLightenedLikeADisabledDownloadButton() {
+        const struct {
+            TColorSB Style;
+            int Height;
+        } cases[] = {{TColorSB::DRed, 30}, {TColorSB::DNavy, 45}, {TColorSB::DCards, 30}, {TColorSB::DRed, 36}};
+        for (const auto& c : cases) {
+            TKavCardsButton b;
+            b.resize(140, c.Height);
+            b.SetColorSB(c.Style);
+            const QImage enabled = Render(b, {});
+            const QImage disabled = Render(b, {false, true, false});
+            // The disabled face is the enabled one lightened by 50: every channel
+            // halfway to white.
+            b.SetKLightSB(50);
+            QCOMPARE(disabled, Render(b, {}));
+            // ... which reads clearly apart from the enabled face.
+            long lift = 0, pixels = 0;
+            for (int y = 2; y < c.Height - 3; ++y)
+                for (int x = 20; x < 120; ++x) {
+                    const QRgb e = enabled.pixel(x, y), d = disabled.pixel(x, y);
+                    lift += qGray(d) - qGray(e);
+                    ++pixels;
+                }
+            QVERIFY2(lift / pixels >= 50, qPrintable(QString::number(lift / pixels)));
+        }
+    }
+
+    void NeighboursShareTheSizeOfTheLongestCaption() {
+        TKavCardsButton shortOne(QStringLiteral("Exit")), longOne(QStringLiteral("Meilleurs joueurs du club"));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        for (TKavCardsButton* b : {&shortOne, &longOne}) {
+            b->resize(100, 30);
+            b->setFont(f);
+        }
+        const int fitted = longOne.CaptionFont().pixelSize();
+        QVERIFY(fitted < 20);
+        ShareCaptionSize({&shortOne, &longOne});
+        QCOMPARE(shortOne.font().pixelSize(), fitted);
+        QCOMPARE(longOne.font().pixelSize(), fitted);
+        QCOMPARE(longOne.CaptionFont().pixelSize(), fitted);
+    }
+
     void FocusOutlineOfA36PixelButton() {
         TKavCardsButton b;
         b.resize(120, 36);
