@@ -177,14 +177,6 @@ void InstallWindowLooks(TSettings* settings, GraphicsSource source) {
 TSettings* WindowLookSettings() { return installedSettings; }
 const GraphicsSource& WindowLookSource() { return InstalledSource(); }
 
-QString DecoratedButtonStyle() {
-    return QStringLiteral(
-        "QPushButton { color: #ffff00; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a1a80,"
-        " stop:1 #240636); border: 1px solid #c89630; border-radius: 6px; padding: 2px 10px; }"
-        " QPushButton:hover { color: #ffffff; border-color: #ffe080; }"
-        " QPushButton:pressed { background: #240636; }");
-}
-
 QString MissingGraphicsText() { return TrQ("Can`t find the file") + QStringLiteral(" KavCGraph1.dll"); }
 
 WindowLook WindowLook::Resolve(const LookRequest& request) {
