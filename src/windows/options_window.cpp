@@ -420,6 +420,8 @@ void OptionsWindow::DrawLargeFlag() {
 
 void OptionsWindow::Relabel() {
     setWindowTitle(TrQ("Options"));
+    // The heading is the word (or the title picture) of the language now chosen.
+    look_ = WindowLook::Resolve(OptionsLook(s_), &s_, LookSource(), s_.Language);
     const QStringList tabs = Rows("OptionsTabs");
     for (int i = 0; i < PageControl1->count() && i < tabs.size(); ++i)
         PageControl1->setTabText(i, i == 7 ? QStringLiteral("DLL") : tabs[i]);
