@@ -1,9 +1,14 @@
 // The card button rendered off the screen and checked at chosen pixels.
 #include "kav_cards_button_widget.h"
+#include "program_faces.h"
 
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace pelko;
 
@@ -225,6 +230,29 @@ private slots:
             QCOMPARE(img.pixel(c.at + QPoint(15, 15)), qRgb(0, 255, 0));
             QVERIFY(img.pixel(c.at - QPoint(1, 1)) != qRgb(0, 255, 0));
         }
+    }
+
+    void LatinAndCyrillicCaptionsInOneFamily() {
+        QVERIFY2(QFontDatabase::hasFamily(ComicFamily()), "scripts/setup installs fonts-sil-andika");
+        UseProgramFaces();
+        TKavCardsButton b(QString::fromUtf8("Pelko \u041F\u0435\u043B\u043A\u043E"));
+        b.resize(300, 30);
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        b.setFont(f);
+        QTextLayout layout(b.text(), b.CaptionFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QSet<QString> families;
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName().toLower();
+            glyphs += int(run.glyphIndexes().size());
+        }
+        QCOMPARE(glyphs, int(b.text().size()));
+        QCOMPARE(families, QSet<QString>{ComicFamily().toLower()});
     }
 
     void MarginLeftAlignsTheCaption() {

@@ -16,6 +16,7 @@
 #include "history_window.h"
 #include "lang.h"
 #include "package_writer.h"
+#include "program_faces.h"
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "settings.h"
@@ -382,6 +383,7 @@ void StoreWindowsTest::shots() {
     const QString dir = qEnvironmentVariable("PELKO_SHOT_DIR");
     const QString package = qEnvironmentVariable("PELKO_GRAPHICS_PACKAGE");
     if (dir.isEmpty() || package.isEmpty()) QSKIP("no PELKO_SHOT_DIR / PELKO_GRAPHICS_PACKAGE");
+    UseProgramFaces();  // the faces the program draws in
     MakeFamily(false);
     QVERIFY(QFile::copy(package, family_.path() + "/KavCGraph1.dll"));
     QVERIFY(QFile::copy(qEnvironmentVariable("PELKO_SOURCE_DIR") + "/data/Pelko.clb", family_.path() + "/Pelko/Pelko.clb"));
@@ -397,11 +399,11 @@ void StoreWindowsTest::shots() {
         e.Ac = uint8_t(g.Kind);
         AppendHistoryEntry(family_.path() + "/Pelko/History", e, SystemHistoryFormats());
     }
-    for (int language : {0, 1}) {
+    for (int language : {kEnglish, kRussian, kGerman}) {
         for (int look = 0; look < 4; ++look) {  // 0 decorated, 1..3 header styles
             SetLanguage(language);
             const QString suffix = QStringLiteral("_%1_%2").arg(look == 0 ? QStringLiteral("decorated") : QStringLiteral("style%1").arg(look),
-                                                                 language ? QStringLiteral("rus") : QStringLiteral("eng"));
+                                                                 QString::fromLatin1(LangCodes(language).data(), 3).toLower());
             for (const char* name : {"count", "history", "about", "award", "topten", "options", "speed"}) {
                 settings_.DecoratedWindows = look == 0;
                 settings_.HeaderStyle = uint8_t(look == 0 ? 2 : look);
