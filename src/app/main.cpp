@@ -1,5 +1,6 @@
 // Program entry.
 #include "main_window.h"
+#include "program_faces.h"
 #include "program_folders.h"
 #include "table_demo_window.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelko"));
+    pelko::UseProgramFaces();
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--demo-table") == 0) {
             const int size = std::atoi(argv[i + 1]);

@@ -225,6 +225,8 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
         b->SetColorSB(design ? TColorSB::DCards : plain);
         b->SetFontColor(design ? designText : text);
         b->SetColorMouse(Qt::yellow);
+        // Information panels take no pointer; the buttons light up under it.
+        b->SetLightFont(!b->testAttribute(Qt::WA_TransparentForMouseEvents));
     };
     for (int k = 0; k < 5; ++k) style(ClubRow[size_t(k)], TColorSB::DNavy, QColor(0, 255, 255));
     style(Button6, TColorSB::DNavy, QColor(0, 255, 255));
@@ -256,6 +258,8 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     Button10->setText(TrQ("Options"));
     BMode->setText(TrQIn("ClubListMode", "Mode"));
     Button11->setText(TrQ("Exit"));
+    // A long word on one button would otherwise shrink that button's caption alone.
+    ShareCaptionSize({Button6, Button9, BHistory, Button10, BMode, Button11});
     SetClubHeader(settings.ClubListMode);
     SetCaptions(language, settings.CaptionColour, settings.NetGame);
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelko {
@@ -151,7 +152,7 @@ void TKavCardsButton::SetMargin(int m) {
     update();
 }
 
-QImage TKavCardsButton::RenderFace(int w, int h) const {
+QImage TKavCardsButton::RenderFace(int w, int h, int light) const {
     QImage face(w, h, QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
     if (w <= 0 || h <= 1) return face;
@@ -159,7 +160,7 @@ QImage TKavCardsButton::RenderFace(int w, int h) const {
     const bool standard = heightClass != 0;
     const QString set = PieceSet(h, nata_);
     const int q = CapWidth(h);
-    const auto recolour = [&](const QImage& piece) { return RecolourImage(piece, colorSB_, kLightSB_, nata_); };
+    const auto recolour = [&](const QImage& piece) { return RecolourImage(piece, colorSB_, light, nata_); };
 
     QPainter p(&face);
     // Caps: stretched at the standard heights, otherwise scaled smoothly.
@@ -183,7 +184,7 @@ QImage TKavCardsButton::RenderFace(int w, int h) const {
         const std::vector<QRgb>& rows = GradientRows(h);
         const int cap = ClassCapWidth(heightClass);
         for (int i = 1; i <= h - 1 && i <= int(rows.size()); ++i) {
-            p.setPen(Opaque(RecolourRgb(rows[i - 1] | kOpaque, colorSB_, kLightSB_)));
+            p.setPen(Opaque(RecolourRgb(rows[i - 1] | kOpaque, colorSB_, light)));
             // The line's end point is not painted.
             p.drawLine(cap, i - 1, w - cap - 2, i - 1);
         }
@@ -201,12 +202,47 @@ QImage TKavCardsButton::RenderFace(int w, int h) const {
     return face;
 }
 
+QFont TKavCardsButton::CaptionFontFor(int w, int h) const {
+    int textWidth = w;
+    if (margin_ >= 0) textWidth -= CaptionIndent(h, glyph_.isNull() ? 0 : glyph_.width());
+    // A caption longer than the button (a long word in some languages) is drawn in a
+    // smaller size rather than cut at both ends.
+    QFont captionFont = font();
+    const int room = textWidth - (margin_ >= 0 ? 2 : h / 2);
+    for (int guard = 0; guard < 40 && room > 0 && QFontMetrics(captionFont).horizontalAdvance(text()) > room; ++guard) {
+        if (captionFont.pixelSize() > 6)
+            captionFont.setPixelSize(captionFont.pixelSize() - 1);
+        else if (captionFont.pointSizeF() > 5)
+            captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    return captionFont;
+}
+
+void ShareCaptionSize(const std::vector<TKavCardsButton*>& buttons) {
+    int pixels = 0;
+    for (TKavCardsButton* b : buttons) {
+        const int fitted = b->CaptionFont().pixelSize();
+        if (fitted > 0 && (pixels == 0 || fitted < pixels)) pixels = fitted;
+    }
+    if (pixels <= 0) return;
+    for (TKavCardsButton* b : buttons) {
+        QFont f = b->font();
+        f.setPixelSize(pixels);
+        b->setFont(f);
+    }
+}
+
 void TKavCardsButton::DrawItem(QPainter& painter, const QRect& rect, ButtonDrawState state) {
     const int w = rect.width(), h = rect.height();
     const QPoint offset = state.Selected ? QPoint(1, 1) : QPoint(0, 0);
     painter.save();
     painter.translate(rect.topLeft());
-    painter.drawImage(offset, RenderFace(w, h));
+    // A disabled button fades the way the options window's disabled download
+    // buttons do, so that it never reads as one that can be pressed.
+    const int light = state.Disabled ? std::max(kLightSB_, kDisabledLight) : kLightSB_;
+    painter.drawImage(offset, RenderFace(w, h, light));
 
     // Caption.
     QRect textRect = QRect(0, 0, w, h).translated(offset);
@@ -228,19 +264,7 @@ void TKavCardsButton::DrawItem(QPainter& painter, const QRect& rect, ButtonDrawS
     } else if (lightFont_ && hover_) {
         textColour = colorMouse_;
     }
-    // A caption longer than the button (a long word in some languages) is drawn in a
-    // smaller size rather than cut at both ends.
-    QFont captionFont = font();
-    const int room = textRect.width() - (margin_ >= 0 ? 2 : h / 2);
-    for (int guard = 0; guard < 40 && room > 0 && QFontMetrics(captionFont).horizontalAdvance(text()) > room; ++guard) {
-        if (captionFont.pixelSize() > 6)
-            captionFont.setPixelSize(captionFont.pixelSize() - 1);
-        else if (captionFont.pointSizeF() > 5)
-            captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
-        else
-            break;
-    }
-    painter.setFont(captionFont);
+    painter.setFont(CaptionFontFor(w, h));
     painter.setPen(textColour);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(textRect, align | Qt::TextSingleLine, text());

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 namespace pelko {
 
@@ -35,6 +36,9 @@ class TKavCardsButton : public QPushButton {
     Q_PROPERTY(bool Nata READ Nata WRITE SetNata)
 
 public:
+    // The lightening of a disabled button's pictures (at least; KLightSB may ask more).
+    static constexpr int kDisabledLight = 50;
+
     explicit TKavCardsButton(QWidget* parent = nullptr);
     explicit TKavCardsButton(const QString& caption, QWidget* parent = nullptr);
 
@@ -79,6 +83,10 @@ public:
 
     bool IsHovered() const { return hover_; }
 
+    // The font the caption is drawn in: the button's font, made smaller when the
+    // caption would not fit the button.
+    QFont CaptionFont() const { return CaptionFontFor(width(), height()); }
+
     // Paints the button into `rect` of any painter for the given state: the
     // owner-draw step, used by paintEvent and by renderings off the screen.
     void DrawItem(QPainter& painter, const QRect& rect, ButtonDrawState state);
@@ -91,7 +99,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage RenderFace(int w, int h) const;
+    QImage RenderFace(int w, int h, int light) const;
+    QFont CaptionFontFor(int w, int h) const;
 
     TColorSB colorSB_ = TColorSB::DRed;
     QColor colorMouse_ = Qt::yellow;
@@ -107,6 +116,10 @@ private:
     TButtonLayout layout_ = TButtonLayout::GlyphLeft;
     int margin_ = -1;
 };
+
+// Neighbouring buttons with captions of different lengths: every one takes the
+// size of the smallest caption that fits, so that none stands out (pixel sizes).
+void ShareCaptionSize(const std::vector<TKavCardsButton*>& buttons);
 
 // The red piece of a set ("R29_L", "Q44_2" ...): the built-in picture, or one
 // drawn from the body gradient when the program lacks it.

@@ -99,8 +99,11 @@ void TableWidget::LayoutTable() {
         buttons[i]->setGeometry(layout_.ActionButton[i]);
         buttons[i]->SetColorSB(graphicsDesign_ ? TColorSB::DCards : TColorSB::DRed);
         buttons[i]->SetFontColor(graphicsDesign_ ? designTextColour_ : QColor(Qt::white));
-        // A button that cannot be pressed now shows it: its caption turns silver.
+        // A button that cannot be pressed now shows it: its caption turns silver
+        // (and its face fades); one that can turns yellow under the pointer.
         buttons[i]->SetGrayDis(true);
+        buttons[i]->SetColorMouse(Qt::yellow);
+        buttons[i]->SetLightFont(true);
     }
     Edit1->setGeometry(layout_.NameField);
     BitBtn1->setGeometry(layout_.SendButton);

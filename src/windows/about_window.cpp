@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "dialog_button_widget.h"
 #include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "program_version.h"
@@ -44,15 +45,13 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     top_ = look_.Decorated() ? 64 : look_.HeaderHeight();
     setFixedSize(kWidth, AboutHeight(look_.Kind()));
     auto* ok = new TKavCardsButton(TrQ("Ok"), this);
-    ok->SetFontColor(look_.Decorated() ? QColor(255, 255, 0) : QColor(Qt::white));
-    if (look_.Decorated()) ok->SetColorSB(TColorSB::DCards);
-    ok->SetColorMouse(QColor(255, 255, 0));
+    StyleDialogButton(ok, look_.Decorated());
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPixelSize(16);
     f.setBold(true);
     ok->setFont(f);
     ok->setDefault(true);
-    ok->setGeometry(120, height() - 46, 120, 34);
+    ok->setGeometry(120, height() - 44, 120, 30);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (look_.Decorated()) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
 }

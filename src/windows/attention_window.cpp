@@ -1,9 +1,10 @@
 #include "attention_window.h"
 
+#include "dialog_button_widget.h"
+
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,9 +36,9 @@ AttentionWindow::AttentionWindow(const QStringList& lines, QWidget* parent) : QD
         lines_[i] = label;
         layout->addWidget(label);
     }
-    ok_ = new QPushButton(QStringLiteral("Ok"), this);
+    ok_ = NewDialogButton(QStringLiteral("Ok"), false, QString(), 18, this);
     ok_->setDefault(true);
-    ok_->setMinimumWidth(80);
+    ok_->setFixedSize(120, 30);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "attention.h"
+#include "kav_cards_button_widget.h"
 
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
 
 namespace pelko {
 
@@ -17,11 +17,11 @@ class AttentionWindow : public QDialog {
 public:
     explicit AttentionWindow(const QStringList& lines, QWidget* parent = nullptr);
     QLabel* Line(int index) const { return lines_[index]; }
-    QPushButton* OkButton() const { return ok_; }
+    TKavCardsButton* OkButton() const { return ok_; }
 
 private:
     QLabel* lines_[3] = {nullptr, nullptr, nullptr};
-    QPushButton* ok_ = nullptr;
+    TKavCardsButton* ok_ = nullptr;
 };
 
 // Shows the attention window modally over `parent` for every report.

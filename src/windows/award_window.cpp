@@ -1,12 +1,12 @@
 #include "award_window.h"
 
+#include "dialog_button_widget.h"
 #include "lang.h"
 #include "settings.h"
 #include "window_look_widget.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadialGradient>
 
 namespace pelko {
@@ -206,14 +206,12 @@ AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
     image_ = DrawAward(info, smallFont, look_);
     const int w = image_.width(), h = image_.height() + 50;
     setFixedSize(w, h);
-    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1 = NewDialogButton(TrQ("Ok"), look_.Decorated(), smallFont, 18, this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(Font(smallFont, 18));
     Button1->setDefault(true);
-    Button1->setGeometry(w / 2 - 60, h - 41, 120, 32);
+    Button1->setGeometry(w / 2 - 60, h - 40, 120, 30);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (look_.Decorated()) {
-        Button1->setStyleSheet(DecoratedButtonStyle());
         Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
         // The club animation of the kind of play, top right.
         const QString name = info.Play == AwardPlay::OnlineRating ? QStringLiteral("GifB")

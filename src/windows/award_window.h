@@ -6,13 +6,14 @@
 
 #include "window_look_widget.h"
 
+#include "kav_cards_button_widget.h"
+
 #include <QDialog>
 #include <QImage>
 
 #include <cstdint>
 #include <functional>
 
-class QPushButton;
 
 namespace pelko {
 
@@ -51,7 +52,7 @@ public:
     const QImage& Image1() const { return image_; }
     const AwardTexts& Texts() const { return texts_; }
     const WindowLook& Look() const { return look_; }
-    QPushButton* Button1 = nullptr;
+    TKavCardsButton* Button1 = nullptr;
     IconAnimation* Icon = nullptr;
     AnimationPlayer* Animation = nullptr;  // RxGIFAn2 of the decorated look
 

@@ -1,9 +1,9 @@
 #include "help_window.h"
 
+#include "dialog_button_widget.h"
 #include "lang.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -30,8 +30,10 @@ HelpWindow::HelpWindow(int language, QWidget* parent) : QDialog(parent) {
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
     browser_->setSource(QUrl(QStringLiteral("qrc") + HelpPage(language)));
-    auto* ok = new QPushButton(TrQ("Ok"), this);
+    auto* ok = NewDialogButton(TrQ("Ok"), false, QString(), 18, this);
+    ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
+    ok->setFixedSize(120, 30);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);

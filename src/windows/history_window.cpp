@@ -1,5 +1,6 @@
 #include "history_window.h"
 
+#include "dialog_button_widget.h"
 #include "asset_package.h"
 #include "lang.h"
 #include "lang_word.h"
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -125,11 +125,10 @@ HistoryWindow::HistoryWindow(const QString& historyFolder, const HistoryFormats&
     row->addWidget(ListBox1);
     row->addWidget(SG);
     root->addLayout(row, 1);
-    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1 = NewDialogButton(TrQ("Ok"), decorated_, QString(), 18, this);
     Button1->setObjectName("Button1");
-    Button1->setMinimumHeight(34);
-    if (decorated_) Button1->setStyleSheet(DecoratedButtonStyle());
-    root->addWidget(Button1);
+    Button1->setFixedSize(200, 30);
+    root->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(SG, &QTableWidget::currentCellChanged, this, [this] { Recolour(); });
 

@@ -7,11 +7,12 @@
 #include "window_look_widget.h"
 
 #include <QColor>
+#include "kav_cards_button_widget.h"
+
 #include <QDialog>
 
 class QListWidget;
 class QTableWidget;
-class QPushButton;
 
 namespace pelko {
 
@@ -49,7 +50,7 @@ public:
 
     QListWidget* ListBox1 = nullptr;
     QTableWidget* SG = nullptr;
-    QPushButton* Button1 = nullptr;
+    TKavCardsButton* Button1 = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -51,7 +51,11 @@ LanSectionWidget::LanSectionWidget(QWidget* parent) : QWidget(parent) {
     Button3->setMinimumHeight(26);
     Button4 = new TKavCardsButton(QStringLiteral("?"), this);
     Button4->setFixedSize(26, 26);
-    for (TKavCardsButton* b : {Button3, Button4}) b->SetFontColor(Qt::white);
+    for (TKavCardsButton* b : {Button3, Button4}) {
+        b->SetFontColor(Qt::white);
+        b->SetColorMouse(Qt::yellow);
+        b->SetLightFont(true);
+    }
     Label4 = new QLabel(this);
     Label4->setStyleSheet(QStringLiteral("color: red"));
     errorLine_ = Label4;

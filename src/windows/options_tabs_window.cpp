@@ -74,7 +74,6 @@ QWidget* OptionsWindow::BuildGeneral() {
     Button3->hide();  // the flight speed has no use on this game's table
     Button4 = MakeButton(QString(), GroupBox1);
     Button4->setObjectName("Button4");
-    Button4->setMinimumHeight(30);
     g->addWidget(Button4, 3, 0, 1, 2);
     grid->addWidget(GroupBox1, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
@@ -130,9 +129,8 @@ QWidget* OptionsWindow::BuildGeneral() {
 }
 
 QPushButton* OptionsWindow::DownloadButton(const char* name, QWidget* parent) {
-    QPushButton* button = MakeButton(QString(), parent);
+    QPushButton* button = MakeButton(QString(), parent, 13);
     button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumHeight(28);
     int kind = 0;
     QString file;
     for (const OptionsDownload& d : OptionsDownloads())
@@ -252,7 +250,6 @@ QWidget* OptionsWindow::BuildFonts() {
     Label2->setObjectName("Label2");
     Button2 = MakeButton(QString(), page);
     Button2->setObjectName("Button2");
-    Button2->setMinimumHeight(30);
     Label1 = new QLabel(page);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);

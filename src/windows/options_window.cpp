@@ -4,6 +4,7 @@
 #include "attention_window.h"
 #include "cursors_widget.h"
 #include "deck_pictures.h"
+#include "dialog_button_widget.h"
 #include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "lang_word.h"
@@ -181,9 +182,9 @@ OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* p
 
     Button1 = MakeButton(QString(), this);
     Button1->setObjectName("Button1");
-    Button1->setMinimumHeight(34);
+    Button1->setFixedWidth(200);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    root->addWidget(Button1);
+    root->addWidget(Button1, 0, Qt::AlignHCenter);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &OptionsWindow::TabShown);
 
@@ -198,10 +199,10 @@ OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* p
 
 OptionsWindow::~OptionsWindow() { SetLastOptionsTab(PageControl1->currentIndex()); }
 
-QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent) {
-    auto* b = new TKavCardsButton(caption, parent);
-    b->SetFontColor(Qt::white);
-    b->SetColorMouse(QColor(255, 255, 0));
+QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent, int pixels) {
+    auto* b = NewDialogButton(caption, look_.Decorated(), s_.FontNames[0], pixels, parent);
+    // The capsule is drawn for its own heights; a stretched one looks swollen.
+    b->setFixedHeight(30);
     return b;
 }
 
@@ -419,6 +420,8 @@ void OptionsWindow::DrawLargeFlag() {
 
 void OptionsWindow::Relabel() {
     setWindowTitle(TrQ("Options"));
+    // The heading is the word (or the title picture) of the language now chosen.
+    look_ = WindowLook::Resolve(OptionsLook(s_), &s_, LookSource(), s_.Language);
     const QStringList tabs = Rows("OptionsTabs");
     for (int i = 0; i < PageControl1->count() && i < tabs.size(); ++i)
         PageControl1->setTabText(i, i == 7 ? QStringLiteral("DLL") : tabs[i]);
@@ -540,6 +543,7 @@ void OptionsWindow::ApplyLook() {
     // A restyle reaches the tab pages and their controls too (they were made under
     // the old palette).
     for (QWidget* child : findChildren<QWidget*>()) child->setPalette(pal);
+    for (TKavCardsButton* b : findChildren<TKavCardsButton*>()) StyleDialogButton(b, look_.Decorated());
     ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
     delete Icon;
     Icon = look_.Decorated() ? new IconAnimation(this, QRect(14, 8, 48, 48)) : nullptr;

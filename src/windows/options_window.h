@@ -122,7 +122,8 @@ private:
     QWidget* BuildDll();
     QWidget* BuildDesign();
     QPushButton* DownloadButton(const char* name, QWidget* parent);
-    QPushButton* MakeButton(const QString& caption, QWidget* parent);
+    // A card button of this window; download buttons take a smaller caption.
+    QPushButton* MakeButton(const QString& caption, QWidget* parent, int pixels = 16);
     void LoadValues();
     void TrimSizes();
     void SizeChanged(int item, bool applyToMain);

@@ -1,12 +1,12 @@
 #include "score_info_window.h"
 
+#include "dialog_button_widget.h"
 #include "lang.h"
 #include "settings.h"
 #include "window_look_widget.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace pelko {
 namespace {
@@ -95,14 +95,12 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
         Values[i]->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
         Values[i]->setGeometry(200, y, 150, 42);
     }
-    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1 = NewDialogButton(TrQ("Ok"), decorated, smallFont, 18, this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(Font(smallFont, 18, true));
     Button1->setDefault(true);
-    Button1->setGeometry(kWidth / 2 - 60, height - 42, 120, 32);
+    Button1->setGeometry(kWidth / 2 - 60, height - 41, 120, 30);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (decorated) {
-        Button1->setStyleSheet(DecoratedButtonStyle());
         Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
         // The two club animations of the kind of play, beside the button.
         const TSettings* settings = WindowLookSettings();

@@ -6,12 +6,13 @@
 #include "player.h"
 #include "window_look_widget.h"
 
+#include "kav_cards_button_widget.h"
+
 #include <QDialog>
 
 #include <array>
 
 class QLabel;
-class QPushButton;
 
 namespace pelko {
 
@@ -36,7 +37,7 @@ public:
     QLabel* Label1 = nullptr;                 // "Information about game"
     std::array<QLabel*, 7> Captions{};        // Label1a .. Label7a
     std::array<QLabel*, 7> Values{};          // Label1b .. Label7b
-    QPushButton* Button1 = nullptr;           // "Ok"
+    TKavCardsButton* Button1 = nullptr;           // "Ok"
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "speed_window.h"
 
+#include "dialog_button_widget.h"
 #include "kav_cards_button_widget.h"
 #include "lang.h"
 #include "settings.h"
@@ -146,9 +147,7 @@ void SpeedWindow::Build() {
     Button1->setObjectName("Button1");
     Button1->setGeometry(10, 225, 320, 45);
     Button1->SetHeightSB(THeightSB::D45);
-    Button1->SetColorSB(decorated ? TColorSB::DCards : TColorSB::DRed);
-    Button1->SetFontColor(decorated ? QColor(255, 255, 0) : QColor(Qt::white));
-    Button1->SetColorMouse(QColor(255, 255, 0));
+    StyleDialogButton(Button1, decorated);
     QFont buttonFont(s_.FontNames[0]);
     buttonFont.setPixelSize(qMax(8, 20 * s_.FontScales[0] / 100));
     buttonFont.setBold(true);

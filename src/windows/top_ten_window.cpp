@@ -1,12 +1,12 @@
 #include "top_ten_window.h"
 
+#include "dialog_button_widget.h"
 #include "club_file.h"
 #include "cp1251.h"
 #include "lang.h"
 #include "window_look_widget.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace pelko {
 namespace {
@@ -102,17 +102,12 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
     look_ = WindowLook::Resolve(TopTenLook(smallFont));
     image_ = DrawTopTen(clubPath, networkMode, background, smallFont, look_);
     setFixedSize(kW, kH + 50);
-    Button1 = new QPushButton(TrQ("Ok"), this);
+    Button1 = NewDialogButton(TrQ("Ok"), look_.Decorated(), smallFont, 18, this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    QFont f(smallFont);
-    f.setPixelSize(18);
-    f.setBold(true);
-    Button1->setFont(f);
     Button1->setDefault(true);
-    Button1->setGeometry(kW / 2 - 60, kH + 9, 120, 32);
+    Button1->setGeometry(kW / 2 - 60, kH + 10, 120, 30);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (look_.Decorated()) {
-        Button1->setStyleSheet(DecoratedButtonStyle());
         Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
     }
 }

@@ -4,10 +4,11 @@
 
 #include "window_look_widget.h"
 
+#include "kav_cards_button_widget.h"
+
 #include <QDialog>
 #include <QImage>
 
-class QPushButton;
 
 namespace pelko {
 
@@ -21,7 +22,7 @@ public:
     // The picture as drawn (Image1).
     const QImage& Image1() const { return image_; }
     const WindowLook& Look() const { return look_; }
-    QPushButton* Button1 = nullptr;
+    TKavCardsButton* Button1 = nullptr;
     IconAnimation* Icon = nullptr;
 
 protected:

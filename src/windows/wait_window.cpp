@@ -75,6 +75,8 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
     for (TKavCardsButton* b : {Button1, Button2}) {
         b->setFixedSize(100, 28);
         b->SetFontColor(Qt::white);
+        b->SetColorMouse(Qt::yellow);
+        b->SetLightFont(true);
     }
     Button1->setEnabled(false);
     Button2->setEnabled(true);

@@ -92,6 +92,7 @@ WelcomeWindow::WelcomeWindow(int kind, const QString& shownName, const QString& 
         b->setFont(Font(16, true));
         b->SetFontColor(Qt::white);
         b->SetColorMouse(Qt::yellow);
+        b->SetLightFont(true);
     }
     cancel->SetColorSB(TColorSB::DNavy);
     if (decorated) {

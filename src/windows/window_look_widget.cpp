@@ -90,6 +90,21 @@ QImage DrawnCap(int width) {
     return image;
 }
 
+constexpr int kCapPipClearance = 46;
+
+// The largest size up to `maxPixels` at which the ink of `text` in `f` fits `room`:
+// a heading keeps to its ribbon in every language (CJK letters stand taller).
+QFont FittedHeadingFont(QFont f, const QString& text, int maxPixels, QSize room) {
+    int size = maxPixels;
+    f.setPixelSize(size);
+    const auto fits = [&] {
+        const QFontMetrics m(f);
+        return m.horizontalAdvance(text) <= room.width() && m.tightBoundingRect(text).height() <= room.height();
+    };
+    while (size > 8 && !fits()) f.setPixelSize(--size);
+    return f;
+}
+
 }  // namespace
 
 // The table folder has the program's own lookup of built-in pictures (cached, names
@@ -133,9 +148,9 @@ void PaintHeaderStyle2(QPainter& p, const QRect& rect, const QString& caption) {
         p.drawPath(path);
     }
     QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(qMax(12, rect.height() * 11 / 20));
     f.setBold(true);
-    p.setFont(f);
+    p.setFont(FittedHeadingFont(f, caption, qMax(12, rect.height() * 11 / 20),
+                                QSize(rect.width() - rect.height(), rect.height() * 3 / 4)));
     p.setPen(QColor(0, 0, 0, 150));
     p.drawText(rect.translated(2, 2), Qt::AlignCenter, caption);
     p.setPen(Qt::yellow);
@@ -176,14 +191,6 @@ void InstallWindowLooks(TSettings* settings, GraphicsSource source) {
 
 TSettings* WindowLookSettings() { return installedSettings; }
 const GraphicsSource& WindowLookSource() { return InstalledSource(); }
-
-QString DecoratedButtonStyle() {
-    return QStringLiteral(
-        "QPushButton { color: #ffff00; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a1a80,"
-        " stop:1 #240636); border: 1px solid #c89630; border-radius: 6px; padding: 2px 10px; }"
-        " QPushButton:hover { color: #ffffff; border-color: #ffe080; }"
-        " QPushButton:pressed { background: #240636; }");
-}
 
 QString MissingGraphicsText() { return TrQ("Can`t find the file") + QStringLiteral(" KavCGraph1.dll"); }
 
@@ -291,11 +298,15 @@ void WindowLook::PaintHeader(QPainter& p, int left, int top) const {
         // No picture over the ribbon: the word alone, shadowed yellow.
         QFont f(request_.Font.isEmpty() ? QStringLiteral("Comic Sans MS") : request_.Font);
         f.setBold(true);
-        f.setPixelSize(qMax(12, ribbon_.height() / 3));
+        // The band of the ribbon lies between its tails (0.3 of the height in from
+        // each end) and centres 0.43 of the height down.
+        const int h = ribbon_.height(), w = ribbon_.width();
+        const int tail = h * 3 / 10 + 8;
+        const QString word = request_.Caption.toUpper();
         p.save();
-        p.setFont(f);
-        DrawShadowedText(p, QRect(left, top, ribbon_.width(), ribbon_.height()), Qt::AlignCenter,
-                         request_.Caption.toUpper(), QColor(255, 255, 0));
+        p.setFont(FittedHeadingFont(f, word, qMax(12, h / 3), QSize(w - 2 * tail, h * 2 / 5)));
+        DrawShadowedText(p, QRect(left + tail, top + h * 43 / 100 - h / 4, w - 2 * tail, h / 2), Qt::AlignCenter, word,
+                         QColor(255, 255, 0));
         p.restore();
         return;
     }
@@ -308,14 +319,11 @@ void WindowLook::PaintHeader(QPainter& p, int left, int top) const {
     p.drawImage(left, top, cap);
     QFont f(request_.Font.isEmpty() ? QStringLiteral("Comic Sans MS") : request_.Font);
     f.setBold(true);
-    int size = 40;
-    f.setPixelSize(size);
     const QString word = request_.Caption.toUpper();
-    while (size > 12 && QFontMetrics(f).horizontalAdvance(word) > width - 24) f.setPixelSize(--size);
-    p.setFont(f);
-    const int textTop = top + 10 + (40 - size) / 2;
-    DrawShadowedText(p, QRect(left, textTop, width, size + 12), Qt::AlignHCenter | Qt::AlignTop, word,
-                     QColor(255, 255, 0));
+    // The word stays between the two pips at the ends of the cap (centred 26 in) and
+    // inside its frame (rows 13..51).
+    p.setFont(FittedHeadingFont(f, word, 40, QSize(width - 2 * kCapPipClearance, 34)));
+    DrawShadowedText(p, QRect(left, top + 8, width, 48), Qt::AlignCenter, word, QColor(255, 255, 0));
     p.restore();
 }
 

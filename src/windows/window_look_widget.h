@@ -54,9 +54,6 @@ void InstallWindowLooks(TSettings* settings, GraphicsSource source);
 TSettings* WindowLookSettings();
 const GraphicsSource& WindowLookSource();
 
-// The style sheet of a push button on a decorated window: yellow on violet, gold rim.
-QString DecoratedButtonStyle();
-
 // "Can`t find the file KavCGraph1.dll" in the current language.
 QString MissingGraphicsText();
 

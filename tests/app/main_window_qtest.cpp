@@ -11,6 +11,7 @@
 #include "help_window.h"
 #include "face_ellipse.h"
 #include "image_codecs.h"
+#include "kav_cards_button_widget.h"
 #include "package_writer.h"
 #include "picture_names.h"
 #include "table_paint_cards.h"
@@ -31,6 +32,7 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +97,7 @@ private:
     QTimer timer_;
 };
 
-void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif = false) {
+void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif = false, int language = kEnglish) {
     TSettings s;
     SetWorldTopTenDefaults(s);  // as a settings file the program wrote: every line readable
     s.SoundOn = false;
@@ -104,6 +106,7 @@ void WriteQuietSettings(const QString& folder, int windowSize = 1, bool saveGif 
     s.WindowSize = uint8_t(windowSize);
     s.SaveGif = saveGif;
     s.GifDelay = 300;
+    s.Language = uint8_t(language);
     QFile f(folder + "/Pelko.ini");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(EncodeSettings(s));
@@ -164,6 +167,8 @@ private slots:
     void leavingMidGameRemovesTheMember();
     void theWindowStaysLiveThroughADeal();
     void closingAtTheTableLeavesTheGame();
+    void buttonsLightUpAndDisabledOnesFade_data();
+    void buttonsLightUpAndDisabledOnesFade();
     void helpApologisesOnlyWithoutPagesOfItsOwn();
     void theChosenDeckReachesTheTable();
     void missingClubFileEndsTheStartUp_data();
@@ -463,6 +468,78 @@ void MainWindowTest::closingAtTheTableLeavesTheGame() {
 
 // Help in English and Russian opens its own pages at once; a language without pages
 // of its own gets the apology first, then the English pages.
+void MainWindowTest::buttonsLightUpAndDisabledOnesFade_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("windowSize");
+    QTest::newRow("English, small") << int(kEnglish) << 1;
+    QTest::newRow("Russian, small") << int(kRussian) << 1;
+    QTest::newRow("German, large") << int(kGerman) << 5;
+}
+
+namespace {
+
+int CountColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+    return n;
+}
+
+QImage Shot(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+void MainWindowTest::buttonsLightUpAndDisabledOnesFade() {
+    QFETCH(int, language);
+    QFETCH(int, windowSize);
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path(), windowSize, false, language);
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    MenuScreen* m = w.Menu();
+
+    // The menu's buttons share one caption size, and each caption fits whole.
+    const std::vector<TKavCardsButton*> side{m->Button6, m->Button9, m->BHistory, m->Button10, m->BMode, m->Button11};
+    for (TKavCardsButton* b : side) {
+        QVERIFY(b->LightFont());
+        QCOMPARE(b->font().pixelSize(), m->Button9->font().pixelSize());
+        QCOMPARE(b->CaptionFont().pixelSize(), b->font().pixelSize());
+    }
+    // Under the pointer a caption turns yellow.
+    QCOMPARE(CountColour(Shot(m->Button9), qRgb(255, 255, 0)), 0);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(m->Button9, &enter);
+    QVERIFY(CountColour(Shot(m->Button9), qRgb(255, 255, 0)) > 10);
+
+    // At the table before the round: the main button can be pressed, "I`ll be I, II"
+    // and "Pass" cannot, and show it: silver captions on a faded face.
+    QTest::mouseClick(m->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    TableWidget* t = w.Table();
+    QVERIFY(t->Button7->isEnabled() && !t->Button12->isEnabled() && t->Button12->isVisible());
+    QCOMPARE(t->Button12->text(), TrQ("Pass"));
+    const QImage enabled = Shot(t->Button7), disabled = Shot(t->Button12);
+    const int h = enabled.height(), q = CapWidth(h);
+    // Between the rounded ends (whose corners show what lies under the button).
+    const QRect body(q, 0, enabled.width() - 2 * q, h);
+    QVERIFY(CountColour(enabled.copy(body), qRgb(255, 255, 255)) > 10);
+    QCOMPARE(CountColour(disabled.copy(body), qRgb(255, 255, 255)), 0);
+    QVERIFY(CountColour(disabled.copy(body), qRgb(192, 192, 192)) > 10);
+    // The faces apart from the captions: a band near the left end of the capsule.
+    long lift = 0;
+    for (int y = 3; y < h - 3; ++y) lift += qGray(disabled.pixel(q + 2, y)) - qGray(enabled.pixel(q + 2, y));
+    QVERIFY2(lift / (h - 6) >= 50, qPrintable(QString::number(lift / (h - 6))));
+    for (TKavCardsButton* b : {t->Button7, t->Button8, t->Button12}) QVERIFY(b->LightFont());
+    QCoreApplication::sendEvent(t->Button7, &enter);
+    QVERIFY(CountColour(Shot(t->Button7), qRgb(255, 255, 0)) > 10);
+    // A button that cannot be pressed does not light up.
+    QCoreApplication::sendEvent(t->Button12, &enter);
+    QCOMPARE(CountColour(Shot(t->Button12), qRgb(255, 255, 0)), 0);
+}
+
 void MainWindowTest::helpApologisesOnlyWithoutPagesOfItsOwn() {
     QTemporaryDir dir;
     CopyClubFiles(dir.path());

@@ -1,9 +1,14 @@
 // The card button rendered off the screen and checked at chosen pixels.
 #include "kav_cards_button_widget.h"
+#include "program_faces.h"
 
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace pelko;
 
@@ -84,6 +89,49 @@ private slots:
                     if (y + dy >= 0 && y + dy < body.height() && body.pixel(x, y + dy) == img.pixel(60, row)) found = true;
             QVERIFY2(found, qPrintable(QString::number(row)));
         }
+    }
+
+    void DisabledFaceIsLightenedLikeADisabledDownloadButton() {
+        const struct {
+            TColorSB Style;
+            int Height;
+        } cases[] = {{TColorSB::DRed, 30}, {TColorSB::DNavy, 45}, {TColorSB::DCards, 30}, {TColorSB::DRed, 36}};
+        for (const auto& c : cases) {
+            TKavCardsButton b;
+            b.resize(140, c.Height);
+            b.SetColorSB(c.Style);
+            const QImage enabled = Render(b, {});
+            const QImage disabled = Render(b, {false, true, false});
+            // The disabled face is the enabled one lightened by 50: every channel
+            // halfway to white.
+            b.SetKLightSB(50);
+            QCOMPARE(disabled, Render(b, {}));
+            // ... which reads clearly apart from the enabled face.
+            long lift = 0, pixels = 0;
+            for (int y = 2; y < c.Height - 3; ++y)
+                for (int x = 20; x < 120; ++x) {
+                    const QRgb e = enabled.pixel(x, y), d = disabled.pixel(x, y);
+                    lift += qGray(d) - qGray(e);
+                    ++pixels;
+                }
+            QVERIFY2(lift / pixels >= 50, qPrintable(QString::number(lift / pixels)));
+        }
+    }
+
+    void NeighboursShareTheSizeOfTheLongestCaption() {
+        TKavCardsButton shortOne(QStringLiteral("Exit")), longOne(QStringLiteral("Meilleurs joueurs du club"));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        for (TKavCardsButton* b : {&shortOne, &longOne}) {
+            b->resize(100, 30);
+            b->setFont(f);
+        }
+        const int fitted = longOne.CaptionFont().pixelSize();
+        QVERIFY(fitted < 20);
+        ShareCaptionSize({&shortOne, &longOne});
+        QCOMPARE(shortOne.font().pixelSize(), fitted);
+        QCOMPARE(longOne.font().pixelSize(), fitted);
+        QCOMPARE(longOne.CaptionFont().pixelSize(), fitted);
     }
 
     void FocusOutlineOfA36PixelButton() {
@@ -182,6 +230,29 @@ private slots:
             QCOMPARE(img.pixel(c.at + QPoint(15, 15)), qRgb(0, 255, 0));
             QVERIFY(img.pixel(c.at - QPoint(1, 1)) != qRgb(0, 255, 0));
         }
+    }
+
+    void LatinAndCyrillicCaptionsInOneFamily() {
+        QVERIFY2(QFontDatabase::hasFamily(ComicFamily()), "scripts/setup installs fonts-sil-andika");
+        UseProgramFaces();
+        TKavCardsButton b(QString::fromUtf8("Pelko \u041F\u0435\u043B\u043A\u043E"));
+        b.resize(300, 30);
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        b.setFont(f);
+        QTextLayout layout(b.text(), b.CaptionFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QSet<QString> families;
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName().toLower();
+            glyphs += int(run.glyphIndexes().size());
+        }
+        QCOMPARE(glyphs, int(b.text().size()));
+        QCOMPARE(families, QSet<QString>{ComicFamily().toLower()});
     }
 
     void MarginLeftAlignsTheCaption() {

@@ -282,8 +282,12 @@ private slots:
         {
             OptionsWindow w(s, true, nullptr, screen_);
             QSignalSpy spy(&w, &OptionsWindow::LanguageChanged);
+            // The heading above the tabs is the only thing drawn there.
+            const auto heading = [&] { return w.grab(QRect(0, 0, 330, 60)).toImage(); };
+            const QImage english = heading();
             w.ComboBoxLan->setCurrentIndex(kRussian);
             QCOMPARE(spy.count(), 1);
+            QVERIFY(heading() != english);
             QCOMPARE(s.Language, kRussian);
             QCOMPARE(w.PageControl1->tabText(0), QString::fromUtf8("Общие"));
             QCOMPARE(w.PageControl1->tabText(7), QString("DLL"));

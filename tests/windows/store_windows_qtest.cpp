@@ -3,7 +3,10 @@
 // Then the four window looks of every store window and the about window, with a
 // real KavCGraph1.dll in a temporary family folder, and without one.
 #include "about_window.h"
+#include "attention_window.h"
 #include "award_window.h"
+#include "help_window.h"
+#include "kav_cards_button_widget.h"
 #include "options_window.h"
 #include "speed_window.h"
 #include "club_members.h"
@@ -13,6 +16,7 @@
 #include "history_window.h"
 #include "lang.h"
 #include "package_writer.h"
+#include "program_faces.h"
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "settings.h"
@@ -20,6 +24,7 @@
 #include "top_ten_window.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +45,8 @@ private slots:
     void awardClosesWithEscapeAndPlaysOnce();
     void topTenShowsTheBestCycles();
     void scoreInfoShowsTheFigures();
+    void dialogButtonsAreCardButtons_data();
+    void dialogButtonsAreCardButtons();
     void looksGiveTheirHeights_data();
     void looksGiveTheirHeights();
     void decoratedLookDrawsYellowOnTheBackdrop_data();
@@ -119,6 +126,8 @@ std::unique_ptr<QWidget> StoreWindowsTest::Open(const QString& window) {
     if (window == QLatin1String("history"))
         return std::make_unique<HistoryWindow>(family_.path() + QStringLiteral("/Pelko/History"), SystemHistoryFormats(), false);
     if (window == QLatin1String("about")) return std::make_unique<AboutWindow>();
+    if (window == QLatin1String("attention")) return std::make_unique<AttentionWindow>(QStringList{QStringLiteral("Line")});
+    if (window == QLatin1String("help")) return std::make_unique<HelpWindow>(kEnglish);
     // The options window reads the real package itself.
     if (window == QLatin1String("options")) return std::make_unique<OptionsWindow>(settings_, true);
     if (window == QLatin1String("award")) {
@@ -323,6 +332,50 @@ void StoreWindowsTest::scoreInfoShowsTheFigures() {
     QCOMPARE(w.exec(), int(QDialog::Accepted));
 }
 
+void StoreWindowsTest::dialogButtonsAreCardButtons_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("decorated");
+    for (const char* window : {"count", "topten", "award", "history", "attention", "help", "about", "options"})
+        for (bool decorated : {false, true})
+            QTest::addRow("%s %s", window, decorated ? "decorated" : "plain") << QString::fromLatin1(window) << decorated;
+}
+
+// Every push button of these windows is the card button at one of its own heights,
+// with a caption of a readable size that lights up under the pointer.
+void StoreWindowsTest::dialogButtonsAreCardButtons() {
+    QFETCH(QString, window);
+    QFETCH(bool, decorated);
+    MakeFamily(true);
+    settings_.DecoratedWindows = decorated;
+    settings_.HeaderStyle = 2;
+    const auto w = Open(window);
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    TKavCardsButton* ok = nullptr;
+    for (QPushButton* button : buttons) {
+        auto* b = qobject_cast<TKavCardsButton*>(button);
+        QVERIFY2(b, qPrintable(button->objectName()));
+        QVERIFY(b->LightFont());
+        if (!b->isVisibleTo(w.get())) continue;
+        QVERIFY2(b->height() == 30 || b->height() == 45, qPrintable(QString::number(b->height())));
+        QVERIFY(b->font().pixelSize() >= 13);
+        if (b->text() == QLatin1String("Ok")) ok = b;
+    }
+    QVERIFY(ok);
+    QVERIFY(ok->font().pixelSize() >= 16);
+    const auto has = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour) return true;
+        return false;
+    };
+    const QRgb hover = ok->ColorMouse().rgb();
+    QVERIFY(hover != ok->FontColor().rgb());
+    QVERIFY(!has(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(ok, &enter);
+    QVERIFY(has(ok->grab().toImage().convertToFormat(QImage::Format_RGB32), hover));
+}
 
 // With PELKO_SHOT_DIR and PELKO_GRAPHICS_PACKAGE (a built KavCGraph1.dll) set, every
 // window is saved in every look for a person to look at; otherwise nothing happens.
@@ -330,6 +383,7 @@ void StoreWindowsTest::shots() {
     const QString dir = qEnvironmentVariable("PELKO_SHOT_DIR");
     const QString package = qEnvironmentVariable("PELKO_GRAPHICS_PACKAGE");
     if (dir.isEmpty() || package.isEmpty()) QSKIP("no PELKO_SHOT_DIR / PELKO_GRAPHICS_PACKAGE");
+    UseProgramFaces();  // the faces the program draws in
     MakeFamily(false);
     QVERIFY(QFile::copy(package, family_.path() + "/KavCGraph1.dll"));
     QVERIFY(QFile::copy(qEnvironmentVariable("PELKO_SOURCE_DIR") + "/data/Pelko.clb", family_.path() + "/Pelko/Pelko.clb"));
@@ -345,11 +399,11 @@ void StoreWindowsTest::shots() {
         e.Ac = uint8_t(g.Kind);
         AppendHistoryEntry(family_.path() + "/Pelko/History", e, SystemHistoryFormats());
     }
-    for (int language : {0, 1}) {
+    for (int language : {kEnglish, kRussian, kGerman}) {
         for (int look = 0; look < 4; ++look) {  // 0 decorated, 1..3 header styles
             SetLanguage(language);
             const QString suffix = QStringLiteral("_%1_%2").arg(look == 0 ? QStringLiteral("decorated") : QStringLiteral("style%1").arg(look),
-                                                                 language ? QStringLiteral("rus") : QStringLiteral("eng"));
+                                                                 QString::fromLatin1(LangCodes(language).data(), 3).toLower());
             for (const char* name : {"count", "history", "about", "award", "topten", "options", "speed"}) {
                 settings_.DecoratedWindows = look == 0;
                 settings_.HeaderStyle = uint8_t(look == 0 ? 2 : look);

@@ -1,5 +1,6 @@
 // The shared window look: which look the settings give, which pictures each needs,
 // the fall-back to header style 2 when one is missing, and the shadowed text colour.
+#include "lang.h"
 #include "settings.h"
 #include "window_look_widget.h"
 
@@ -20,6 +21,26 @@ LookRequest Request() {
     r.Header3 = QStringLiteral("GFormOptEng");
     r.Icon = QStringLiteral("GIcon48Opt");
     return r;
+}
+
+// Where `look` draws its heading word: the box of the pixels that differ from the
+// same header drawn without a word.
+QRect WordBox(const LookRequest& request, int style, QSize size) {
+    TSettings s;
+    s.HeaderStyle = static_cast<uint8_t>(style);
+    LookRequest bare = request;
+    bare.Caption.clear();
+    QImage with(size, QImage::Format_ARGB32), without(size, QImage::Format_ARGB32);
+    for (auto [image, r] : {std::pair{&with, request}, std::pair{&without, bare}}) {
+        image->fill(Qt::black);
+        QPainter p(image);
+        WindowLook::Resolve(r, &s, GraphicsSource{}, Language()).PaintHeader(p, 0, 0);
+    }
+    QRect box;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 QImage Filled(int w, int h, QColor c) {
@@ -160,6 +181,43 @@ private slots:
                 shadow |= header.pixelColor(x, y) == QColor(128, 128, 0);
             }
         QVERIFY(yellow && shadow);
+    }
+
+    void HeadingsKeepToTheirRibbonInEveryLanguage() {
+        const struct {
+            const char* Word;
+            int CapWidth;
+            const char* Ribbon;
+            QSize RibbonSize;
+        } windows[] = {
+            {"History of games", 430, "GLenta360x100", {360, 100}},
+            {"Top Ten", 300, "GLenta300x100", {300, 100}},
+            {"The completion of game", 430, "GLenta380x120", {380, 120}},
+            {"About", 280, "GLenta280x090", {280, 90}},
+            {"Options", 300, "GLenta280x090", {280, 90}},
+        };
+        const int was = Language();
+        for (int language = 0; language < 10; ++language) {
+            SetLanguage(language);
+            for (const auto& w : windows) {
+                LookRequest r = Request();
+                r.Caption = TrQ(w.Word);
+                r.CapWidth = w.CapWidth;
+                r.Ribbon = QString::fromLatin1(w.Ribbon);
+                const QString what = QStringLiteral("%1 in language %2").arg(r.Caption).arg(language);
+                // Style 2: between the pips at the ends of the cap, inside its frame.
+                const QRect cap = WordBox(r, 2, {w.CapWidth, 64});
+                QVERIFY2(!cap.isEmpty(), qPrintable(what));
+                QVERIFY2(cap.left() >= 44 && cap.right() < w.CapWidth - 44, qPrintable(what));
+                QVERIFY2(cap.top() >= 8 && cap.bottom() < 56, qPrintable(what));
+                // Style 3 without a title picture: on the band, clear of the tails.
+                const int tail = w.RibbonSize.height() * 3 / 10;
+                const QRect band = WordBox(r, 3, w.RibbonSize);
+                QVERIFY2(!band.isEmpty(), qPrintable(what));
+                QVERIFY2(band.left() >= tail && band.right() < w.RibbonSize.width() - tail, qPrintable(what));
+            }
+        }
+        SetLanguage(was);
     }
 };
 
