@@ -249,6 +249,23 @@ void MainWindow::ConnectMenu() {
         PlaySound(QStringLiteral("WOpenFo"));
         {
             OptionsWindow options(settings_, screen_ == ScreenState::Menu, this);
+            // The menu behind follows at once: a new language relabels it, a new size
+            // resizes the window, the music and the cursors change as they are ticked.
+            connect(&options, &OptionsWindow::LanguageChanged, this, [this] {
+                SetLanguage(settings_.Language);
+                RefreshMenu();
+            });
+            connect(&options, &OptionsWindow::WindowSizeChanged, this, [this] {
+                background_ = QImage();
+                RefreshMenu();
+            });
+            connect(&options, &OptionsWindow::MusicChanged, this, [this](bool on) {
+                if (screen_ == ScreenState::Menu) extras_->SetMusic(on);
+            });
+            connect(&options, &OptionsWindow::CursorsChanged, this, [this](bool own) {
+                cursors_ = LoadCursorSet(own);
+                setCursor(cursors_.Normal);
+            });
             options.exec();
         }
         // Whatever changed (language, window size, pictures, fonts, cursors, music,
@@ -459,6 +476,18 @@ void MainWindow::FillClubList() {
     const ClubListTexts texts = ShowClubList(settings_.ClubListMode, ClubPath(), settings_.FontNames[2], measure);
     for (int k = 0; k < 5; ++k) menu_->ClubRow[size_t(k)]->setText(texts.Members[size_t(k)]);
     for (int k = 0; k < 3; ++k) menu_->Panel[size_t(k)]->setText(texts.BestCycles[size_t(k)]);
+}
+
+void MainWindow::RefreshMenu() {
+    if (screen_ != ScreenState::Menu) return;
+    ApplyWindowSize();
+    menu_->setGeometry(QRect(QPoint(0, 0), scale_.Table));
+    menu_->Arrange(scale_, settings_, Language());
+    RelabelPopupMenu();
+    FillClubList();
+    setWindowTitle(Text(GameName()));
+    extras_->Place(scale_);
+    menu_->update();
 }
 
 void MainWindow::ShowMenuScreen() {

@@ -109,6 +109,8 @@ private:
     void RelabelPopupMenu();
     void ConnectMenu();
     void ApplyWindowSize();
+    // Lays the menu out again from the settings (the options window changed them).
+    void RefreshMenu();
     void LoadPictures();
     void LoadDeckPictures();
     void FillClubList();

@@ -15,12 +15,19 @@ MenuExtras::MenuExtras(QWidget& menu, QWidget& window) : window_(window) { calen
 MenuExtras::~MenuExtras() { StopMusic(); }
 
 void MenuExtras::Show(const TableScale& scale, const TSettings& settings) {
+    Place(scale);
+    if (settings.MusicOn) SetMusic(true);
+}
+
+void MenuExtras::Place(const TableScale& scale) {
     calendar_->SetTableScale(scale.Sx, scale.Sy);
     calendar_->ShowCalendar();
-    if (settings.MusicOn) {
-        if (music_.HasError()) PrepareMusic(music_, QDir::tempPath());
-        SetMusic(true, music_);
-    }
+}
+
+void MenuExtras::SetMusic(bool on) {
+    if (!on) return StopMusic();
+    if (music_.HasError()) PrepareMusic(music_, QDir::tempPath());
+    pelko::SetMusic(true, music_);
 }
 
 void MenuExtras::Hide() {
@@ -28,7 +35,7 @@ void MenuExtras::Hide() {
     calendar_->HideCalendar();
 }
 
-void MenuExtras::StopMusic() { SetMusic(false, music_); }
+void MenuExtras::StopMusic() { pelko::SetMusic(false, music_); }
 
 void MenuExtras::OpenRadio() {
     // The radio needs its station list and its package beside the program; the box

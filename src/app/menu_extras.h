@@ -27,6 +27,10 @@ public:
     void Show(const TableScale& scale, const TSettings& settings);
     // The table comes: the calendar hides and the tune stops.
     void Hide();
+    // The calendar takes its place at a new scale.
+    void Place(const TableScale& scale);
+    // The music option changed while the menu is on the screen.
+    void SetMusic(bool on);
     void StopMusic();
     // The popup's "Radio".
     void OpenRadio();

@@ -18,6 +18,7 @@
 #include "lang.h"
 #include "main_window.h"
 #include "menu_screen.h"
+#include "options_window.h"
 #include "program_folders.h"
 #include "recording.h"
 #include "score_info_window.h"
@@ -37,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -171,6 +173,7 @@ private slots:
     void buttonsLightUpAndDisabledOnesFade();
     void helpApologisesOnlyWithoutPagesOfItsOwn();
     void theChosenDeckReachesTheTable();
+    void aNewLanguageRelabelsTheMenuWhileTheOptionsAreOpen();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
 };
@@ -616,6 +619,36 @@ void MainWindowTest::theChosenDeckReachesTheTable() {
     QCOMPARE(six.pixel(34, 47), green);
     QVERIFY(answers.Messages.isEmpty());
     answers.Answer = QMessageBox::Yes;
+    w.close();
+}
+
+// The options take effect at once: the menu behind the window is in the new language
+// before the window closes.
+void MainWindowTest::aNewLanguageRelabelsTheMenuWhileTheOptionsAreOpen() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    MainWindow w;
+    StartToMenu(w);
+    const QString english = w.Menu()->Button6->text();
+    QString seen;
+    bool optionsShown = false;
+    QTimer::singleShot(100, &w, [&] {
+        auto* options = qobject_cast<OptionsWindow*>(QApplication::activeModalWidget());
+        if (!options) return;
+        optionsShown = true;
+        options->ComboBoxLan->setCurrentIndex(kRussian);
+        seen = w.Menu()->Button6->text();
+        options->accept();
+    });
+    QTest::mouseClick(w.Menu()->Button10, Qt::LeftButton);
+    QVERIFY(optionsShown);
+    QVERIFY(!seen.isEmpty() && seen != english);
+    QCOMPARE(w.Menu()->Button6->text(), seen);
+    QCOMPARE(int(w.Settings().Language), int(kRussian));
+    SetLanguage(kEnglish);
+    w.Settings().Language = kEnglish;
     w.close();
 }
 
