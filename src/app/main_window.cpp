@@ -634,7 +634,12 @@ int MainWindow::PlaySound(const QString& name) { return PlayResourceSound(name, 
 
 void MainWindow::ShowScoreInfo(const TCount& count) {
     const QString name = GameEngine() ? Text(GameEngine()->Player().Name) : QString();
-    ScoreInfoWindow window(count, name, settings_.FontNames[1], AccountLamp::NotLoggedIn, this);
+    const int kind = GameEngine() ? GameEngine()->Player().Kind : 0;
+    const CountPlay play = settings_.NetGame                    ? CountPlay::Network
+                           : kind == PlayerKindTournament       ? CountPlay::Tournament
+                           : kind == PlayerKindOnline           ? CountPlay::OnlineRating
+                                                                : CountPlay::Local;
+    ScoreInfoWindow window(count, name, settings_.FontNames[1], AccountLamp::NotLoggedIn, play, this);
     window.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "dialog_button_widget.h"
 #include "lang.h"
 #include "settings.h"
+#include "table_fonts.h"
 #include "window_look_widget.h"
 
 #include <QLabel>
@@ -11,7 +12,10 @@
 namespace pelko {
 namespace {
 
-constexpr int kWidth = 420;
+constexpr int kWidth = 470;
+// The scroll behind the labels.
+constexpr int kScrollX = 22;
+constexpr int kScrollW = 315;
 
 const char* const kCaptionKeys[7] = {"General number of game:", "Number of round in a current cycle:",
                                      "The initial score:",      "The current score:",
@@ -48,8 +52,19 @@ int ScoreInfoHeight(LookKind kind) {
     }
 }
 
+QStringList ScoreInfoClubAnimations(CountPlay play, bool decorated) {
+    const QString prefix = decorated ? QStringLiteral("Gif") : QStringLiteral("GClub");
+    switch (play) {
+        case CountPlay::OnlineRating: return {prefix + 'A', prefix + 'B'};
+        case CountPlay::Tournament: return {prefix + 'E'};
+        case CountPlay::Network: return {prefix + 'G'};
+        case CountPlay::Local: break;
+    }
+    return {prefix + 'C', prefix + 'F'};
+}
+
 ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
-                                 AccountLamp lamp, QWidget* parent)
+                                 AccountLamp lamp, CountPlay play, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormCount"));
     setWindowTitle(TrQIn("Network", "Player") + QStringLiteral(":  ") + playerName.leftJustified(20, QLatin1Char(' ')));
@@ -65,55 +80,66 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     pal.setColor(QPalette::Window, decorated ? QColor(Qt::black) : QColor(192, 192, 192));
     setPalette(pal);
     setAutoFillBackground(true);
-    scroll_ = ScrollPicture(315 + 60, 410);
+    scroll_ = ScrollPicture(315, 400);
     account_ = BuiltinPicture(QStringLiteral("Account48"));
     lamp_ = BuiltinPicture(lamp == AccountLamp::NotLoggedIn ? QStringLiteral("LampR24")
                            : lamp == AccountLamp::LoggedIn  ? QStringLiteral("LampY24")
                                                             : QStringLiteral("LampG24"));
 
+    // Sizes go through the font scales: the small font for the labels, the large one for "Ok".
+    const TSettings* settings = WindowLookSettings();
+    const TableFonts fonts = settings ? TableFonts::FromSettingsOrder(settings->FontNames, settings->FontScales)
+                                      : TableFonts{};
+    const QString largeFont = settings ? settings->FontNames[0] : smallFont;
+    const auto small = [&](int n) { return fonts.FontSize(n, FontRole::Serif); };
+
     Label1 = new QLabel(TrQ("Information about game"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Font(smallFont, 20, true));
+    Label1->setFont(Font(smallFont, small(20), true));
     Label1->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(128, 0, 0)).name()));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(30, headerHeight + 18, kWidth - 60, 30);
+    Label1->setGeometry(kScrollX, headerHeight + 18, kScrollW, 30);
 
     const std::array<std::string, 7> values{count.Count_KonAll, count.Count_KonCur, count.Count_ScoBeg,
                                             count.Count_ScoCur, count.Count_ScoAll, count.Count_ReiBeg,
                                             count.Count_ReiCur};
     for (int i = 0; i < 7; ++i) {
-        const int y = headerHeight + 58 + i * 46;
+        const int y = headerHeight + 56 + i * 46;
         Captions[i] = new QLabel(TrQ(kCaptionKeys[i]), this);
         Captions[i]->setObjectName(QStringLiteral("Label%1a").arg(i + 1));
-        Captions[i]->setFont(Font(smallFont, 14));
+        Captions[i]->setFont(Font(smallFont, small(16)));
         Captions[i]->setWordWrap(true);
-        Captions[i]->setGeometry(captionX, y, 200 - captionX - 4, 42);
+        Captions[i]->setGeometry(captionX, y, 200 - captionX - 4, 46);
         if (decorated) Captions[i]->setStyleSheet(QStringLiteral("color: #ffff00"));
         Values[i] = new QLabel(QString::fromStdString(values[i]).trimmed(), this);
         Values[i]->setObjectName(QStringLiteral("Label%1b").arg(i + 1));
-        Values[i]->setFont(Font(smallFont, 24, true));
+        Values[i]->setFont(Font(smallFont, small(24), true));
         Values[i]->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
-        Values[i]->setGeometry(200, y, 150, 42);
+        Values[i]->setGeometry(200, y, kScrollX + kScrollW - 200, 46);
     }
-    Button1 = NewDialogButton(TrQ("Ok"), decorated, smallFont, 18, this);
+    const int okPixels = fonts.FontSize(20, FontRole::Decor);
+    Button1 = NewDialogButton(TrQ("Ok"), decorated, largeFont, okPixels, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button1->setGeometry(kWidth / 2 - 60, height - 41, 120, 30);
+    const int buttonHeight = okPixels > 22 ? 45 : 30;
+    Button1->setGeometry(kScrollX + kScrollW / 2 - 60, height - 11 - buttonHeight, 120, buttonHeight);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    if (decorated) {
-        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
-        // The two club animations of the kind of play, beside the button.
-        const TSettings* settings = WindowLookSettings();
-        const bool running = !settings || settings->GifAnimation;
-        const bool rating = lamp == AccountLamp::RatingPlay;
-        for (int side = 0; side < 2; ++side) {
-            const QString name = rating ? (side ? QStringLiteral("GifB") : QStringLiteral("GifA"))
-                                        : (side ? QStringLiteral("GifF") : QStringLiteral("GifC"));
-            AnimationFrames frames = look_.Animation(name);
-            if (frames.Frames.isEmpty()) continue;
-            Animations << new AnimationPlayer(std::move(frames), QRect(side ? kWidth - 86 : 26, height - 84, 60, 75),
-                                              running, 0, this);
-        }
+    if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+
+    // The animations stand in a column right of the scroll.
+    const bool running = !settings || settings->GifAnimation;
+    const int column = kScrollX + kScrollW + 8, columnW = kWidth - column - 4;
+    AnimationFrames gen = BuiltinAnimation(QStringLiteral("GGenCount"));
+    if (!gen.Frames.isEmpty())
+        GenCount = new AnimationPlayer(std::move(gen), QRect(column + (columnW - 100) / 2, headerHeight + 24, 100, 120),
+                                       running, 14, this);
+    int clubY = headerHeight + 164;
+    for (const QString& name : ScoreInfoClubAnimations(play, decorated)) {
+        AnimationFrames frames = decorated ? look_.Animation(name) : BuiltinAnimation(name);
+        if (frames.Frames.isEmpty()) continue;
+        Animations << new AnimationPlayer(std::move(frames), QRect(column + (columnW - 60) / 2, clubY, 60, 75), running,
+                                          0, this);
+        clubY += 90;
     }
 }
 
@@ -125,7 +151,7 @@ void ScoreInfoWindow::paintEvent(QPaintEvent*) {
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
     } else {
         const int header = look_.HeaderHeight();
-        p.drawImage(22, header + 2, scroll_);
+        p.drawImage(kScrollX, header + 2, scroll_);
         look_.PaintHeader(p, (kWidth - look_.HeaderWidth()) / 2 - 10, header > 64 ? 0 : 4);
     }
     if (!account_.isNull()) {

@@ -19,6 +19,13 @@ namespace pelko {
 // The lamp over the account picture.
 enum class AccountLamp { NotLoggedIn, LoggedIn, RatingPlay };
 
+// The kind of play, which picks the club animations.
+enum class CountPlay { Local, OnlineRating, Tournament, Network };
+
+// The club animations of a kind of play: built-in ("GClub.") or, decorated, from the
+// graphics package ("Gif.").
+QStringList ScoreInfoClubAnimations(CountPlay play, bool decorated);
+
 // The look of the window (header style 1, 2, 3 or decorated) and its client height.
 LookRequest ScoreInfoLook(const QString& smallFont);
 int ScoreInfoHeight(LookKind kind);
@@ -28,11 +35,12 @@ class ScoreInfoWindow : public QDialog {
 public:
     // The look comes from the installed settings and graphics source (window_look_widget.h).
     ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
-                    AccountLamp lamp, QWidget* parent = nullptr);
+                    AccountLamp lamp, CountPlay play = CountPlay::Local, QWidget* parent = nullptr);
 
     const WindowLook& Look() const { return look_; }
     IconAnimation* Icon = nullptr;            // the decorated look's animated icon
-    QList<AnimationPlayer*> Animations;       // the decorated look's club animations
+    AnimationPlayer* GenCount = nullptr;      // "GGenCount"
+    QList<AnimationPlayer*> Animations;       // the club animations of the kind of play
 
     QLabel* Label1 = nullptr;                 // "Information about game"
     std::array<QLabel*, 7> Captions{};        // Label1a .. Label7a

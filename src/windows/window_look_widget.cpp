@@ -2,6 +2,7 @@
 
 #include "lang.h"
 #include "settings.h"
+#include "resource_loading.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -333,6 +334,17 @@ void WindowLook::PaintIcon(QPainter& p, const QPoint& at, int frame) const {
     p.drawImage(at, icons_, QRect(48 * (k - 1), 0, 48, 48));
 }
 
+AnimationFrames BuiltinAnimation(const QString& name) {
+    AnimationFrames frames;
+    GifAnimation animation;
+    if (!LoadGifFrom(name, QString(), &animation)) return frames;
+    for (const GifFrame& frame : animation.Frames) {
+        frames.Frames << frame.Image;
+        frames.DelaysMs << frame.DelayMs;
+    }
+    return frames;
+}
+
 AnimationFrames WindowLook::Animation(const QString& name) const {
     return gif_ ? gif_(name) : AnimationFrames();
 }
@@ -355,6 +367,7 @@ AnimationPlayer::AnimationPlayer(AnimationFrames animation, const QRect& place, 
 void AnimationPlayer::Step() {
     frame_ = (frame_ + 1) % FrameCount();
     update();
+    if (once_ && frame_ == FrameCount() - 1) return;
     timer_.start(qMax(20, animation_.DelaysMs.value(frame_, 100)));
 }
 

@@ -40,6 +40,9 @@ QImage BuiltinPicture(const QString& name);
 // Draws the header ribbon across `rect` with `caption` in yellow (header style 2).
 void PaintHeaderStyle2(QPainter& painter, const QRect& rect, const QString& caption);
 
+// A built-in animated GIF ("GGenCount", "GClubF" ...); no frames when the program lacks it.
+AnimationFrames BuiltinAnimation(const QString& name);
+
 // A parchment-coloured scroll of w x h: "GSvitok" when the program has it, else drawn.
 QImage ScrollPicture(int w, int h);
 
@@ -120,6 +123,10 @@ public:
     AnimationPlayer(AnimationFrames animation, const QRect& place, bool running, int stillFrame, QWidget* parent);
     int Frame() const { return frame_; }
     int FrameCount() const { return static_cast<int>(animation_.Frames.size()); }
+    bool Running() const { return timer_.isActive(); }
+    bool PlaysOnce() const { return once_; }
+    // Plays to the last frame and stays there instead of starting over.
+    void PlayOnce() { once_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +137,7 @@ private:
     AnimationFrames animation_;
     QTimer timer_;
     int frame_ = 0;
+    bool once_ = false;
 };
 
 // Steps the frame 1..10 of a decorated window's icon strip every `intervalMs` and

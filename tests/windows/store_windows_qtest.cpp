@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace pelko;
@@ -45,6 +46,11 @@ private slots:
     void awardClosesWithEscapeAndPlaysOnce();
     void topTenShowsTheBestCycles();
     void scoreInfoShowsTheFigures();
+    void scoreInfoFontsFollowTheScales_data();
+    void scoreInfoFontsFollowTheScales();
+    void scoreInfoScrollIs315By400();
+    void scoreInfoAnimationsFollowThePlay_data();
+    void scoreInfoAnimationsFollowThePlay();
     void dialogButtonsAreCardButtons_data();
     void dialogButtonsAreCardButtons();
     void looksGiveTheirHeights_data();
@@ -73,6 +79,29 @@ namespace {
 const QColor kBackdrop(40, 0, 60);
 // Frame k of the icon strips is drawn in colour k.
 QColor FrameColour(int k) { return QColor::fromHsv((k - 1) * 36, 255, 255); }
+// The first frame of the package's GifA .. GifG.
+QColor LetterColour(char letter) { return QColor::fromHsv((letter - 'A') * 50, 255, 255); }
+
+// The letter whose colour lies nearest to `c` (the GIF palette may round colours).
+char NearestLetter(const QColor& c) {
+    char best = '?';
+    int bestDistance = 1 << 30;
+    for (char letter = 'A'; letter <= 'G'; ++letter) {
+        const QColor l = LetterColour(letter);
+        const int d = qAbs(l.red() - c.red()) + qAbs(l.green() - c.green()) + qAbs(l.blue() - c.blue());
+        if (d < bestDistance) bestDistance = d, best = letter;
+    }
+    return bestDistance < 120 ? best : '?';
+}
+
+// The letters shown by the still players among `players`, left to right, top to bottom.
+QString ShownLetters(QWidget* window, const QList<AnimationPlayer*>& players) {
+    const QImage shot = window->grab().toImage();
+    QString letters;
+    for (const AnimationPlayer* player : players)
+        letters += QLatin1Char(NearestLetter(shot.pixelColor(player->geometry().center())));
+    return letters;
+}
 
 using pelko::testing::Encoded;
 using pelko::testing::Filled;
@@ -108,9 +137,13 @@ void StoreWindowsTest::MakeFamily(bool package) {
     }
     for (const char* icon : {"GIcon48COunt", "GIcon48History", "GIcon48About", "GIcon48EndG", "GIcon48WT", "GIcon48Opt"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(icon), Encoded(strip, "PNG")};
-    GifWriter gif;
-    for (const QColor& c : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::green)}) gif.AddFrame(Filled(60, 75, c), 50);
-    for (const char* name : {"GifC", "GifF"}) entries << PackageEntry{"GIF", QString::fromLatin1(name), gif.Encode()};
+    // GifA .. GifG: three frames, the first in the letter's own colour.
+    for (char letter = 'A'; letter <= 'G'; ++letter) {
+        GifWriter gif;
+        for (const QColor& c : {LetterColour(letter), QColor(Qt::blue), QColor(Qt::green)})
+            gif.AddFrame(Filled(60, 75, c), 50);
+        entries << PackageEntry{"GIF", QStringLiteral("Gif") + QLatin1Char(letter), gif.Encode()};
+    }
     for (const char* header : {"CountInfo", "HistoryEng", "AboutEng", "EndGameEng", "TopTenEng", "GFormCountL", "OptionsEng"})
         entries << PackageEntry{"RCDATA", QString::fromLatin1(header), Encoded(Filled(200, 40, QColor(90, 90, 100)), "PNG")};
     QString error;
@@ -330,6 +363,123 @@ void StoreWindowsTest::scoreInfoShowsTheFigures() {
     QCOMPARE(w.Captions[2]->text(), QStringLiteral("The initial score:"));
     QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Return); });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
+}
+
+void StoreWindowsTest::scoreInfoFontsFollowTheScales_data() {
+    QTest::addColumn<int>("smallScale");
+    QTest::addColumn<int>("largeScale");
+    QTest::newRow("as drawn") << 100 << 100;
+    QTest::newRow("small up, large down") << 150 << 50;
+    QTest::newRow("small down, large up") << 50 << 150;
+}
+
+// Captions 16, values 24, the heading 20 in the small font; "Ok" 20 in the large
+// font, bold; each through its font's scale.
+void StoreWindowsTest::scoreInfoFontsFollowTheScales() {
+    QFETCH(int, smallScale);
+    QFETCH(int, largeScale);
+    MakeFamily(true);
+    settings_.FontNames[0] = QStringLiteral("Large Face");
+    settings_.FontNames[1] = QStringLiteral("Small Face");
+    settings_.FontScales[0] = largeScale;
+    settings_.FontScales[1] = smallScale;
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), settings_.FontNames[1], AccountLamp::NotLoggedIn);
+    const auto scaled = [](int n, int percent) { return int(std::lround(n * percent / 100.0)); };
+    for (QLabel* caption : w.Captions) {
+        QCOMPARE(caption->font().family(), QStringLiteral("Small Face"));
+        QCOMPARE(caption->font().pixelSize(), scaled(16, smallScale));
+    }
+    for (QLabel* value : w.Values) QCOMPARE(value->font().pixelSize(), scaled(24, smallScale));
+    QCOMPARE(w.Label1->font().pixelSize(), scaled(20, smallScale));
+    QCOMPARE(w.Button1->font().family(), QStringLiteral("Large Face"));
+    QCOMPARE(w.Button1->font().pixelSize(), scaled(20, largeScale));
+    QVERIFY(w.Button1->font().bold());
+    QVERIFY(w.Button1->geometry().bottom() < w.height());
+}
+
+// The scroll behind the labels is 315 wide and 400 high: parchment inside its
+// right and bottom edges, the grey window just outside them.
+void StoreWindowsTest::scoreInfoScrollIs315By400() {
+    MakeFamily(true);
+    settings_.HeaderStyle = 2;
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    w.show();
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage scroll = ScrollPicture(315, 400).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(scroll.size(), QSize(315, 400));
+    const QPoint at(22, w.Look().HeaderHeight() + 2);
+    // The rightmost and the lowest opaque pixels of the scroll show in the window...
+    QPoint right(-1, 0), low(0, -1);
+    for (int y = 0; y < scroll.height(); ++y)
+        for (int x = 0; x < scroll.width(); ++x)
+            if (qAlpha(scroll.pixel(x, y)) == 255) {
+                if (x > right.x()) right = QPoint(x, y);
+                if (y > low.y()) low = QPoint(x, y);
+            }
+    QVERIFY(right.x() >= 300 && low.y() >= 385);
+    for (const QPoint& p : {right, low}) QCOMPARE(shot.pixel(at + p), scroll.pixel(p) | 0xff000000u);
+    // ...and the window's grey lies just past the picture's 315 x 400.
+    const QRgb grey = qRgb(192, 192, 192);
+    QCOMPARE(shot.pixel(at + QPoint(316, right.y())), grey);
+    QCOMPARE(shot.pixel(at + QPoint(low.x(), 401)), grey);
+}
+
+void StoreWindowsTest::scoreInfoAnimationsFollowThePlay_data() {
+    QTest::addColumn<int>("play");
+    QTest::addColumn<bool>("decorated");
+    QTest::addColumn<QStringList>("clubs");
+    const struct {
+        CountPlay Play;
+        const char* Name;
+        QStringList Plain, Decorated;
+    } plays[] = {{CountPlay::Local, "local", {"GClubC", "GClubF"}, {"GifC", "GifF"}},
+                 {CountPlay::OnlineRating, "rating", {"GClubA", "GClubB"}, {"GifA", "GifB"}},
+                 {CountPlay::Tournament, "tournament", {"GClubE"}, {"GifE"}},
+                 {CountPlay::Network, "network", {"GClubG"}, {"GifG"}}};
+    for (const auto& p : plays) {
+        QTest::addRow("%s plain", p.Name) << int(p.Play) << false << p.Plain;
+        QTest::addRow("%s decorated", p.Name) << int(p.Play) << true << p.Decorated;
+    }
+}
+
+// "GGenCount" and the club animations of the kind of play, running with the
+// Gif-animation option and standing still without it (GGenCount on frame 14).
+void StoreWindowsTest::scoreInfoAnimationsFollowThePlay() {
+    QFETCH(int, play);
+    QFETCH(bool, decorated);
+    QFETCH(QStringList, clubs);
+    QCOMPARE(ScoreInfoClubAnimations(CountPlay(play), decorated), clubs);
+    for (bool gif : {true, false}) {
+        MakeFamily(true);
+        settings_.DecoratedWindows = decorated;
+        settings_.GifAnimation = gif;
+        ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn,
+                          CountPlay(play));
+        w.show();
+        QVERIFY(w.GenCount);
+        QCOMPARE(w.GenCount->size(), QSize(100, 120));
+        QCOMPARE(w.Animations.size(), clubs.size());
+        QList<AnimationPlayer*> all{w.GenCount};
+        all += w.Animations;
+        for (AnimationPlayer* a : all) {
+            QCOMPARE(a->Running(), gif);
+            // Each stands clear of the labels, the button and the other animations.
+            QVERIFY(w.rect().contains(a->geometry()));
+            QVERIFY(!a->geometry().intersects(w.Button1->geometry()));
+            for (QLabel* label : w.Values) QVERIFY(!a->geometry().intersects(label->geometry()));
+            for (AnimationPlayer* b : all) QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        for (AnimationPlayer* club : w.Animations) QCOMPARE(club->size(), QSize(60, 75));
+        if (!gif) {
+            QCOMPARE(w.GenCount->Frame(), 14);
+            // Standing on their first frames, the package's animations show their letters.
+            if (decorated) {
+                QString letters;
+                for (const QString& c : clubs) letters += c.back();
+                QCOMPARE(ShownLetters(&w, w.Animations), letters);
+            }
+        }
+    }
 }
 
 void StoreWindowsTest::dialogButtonsAreCardButtons_data() {
