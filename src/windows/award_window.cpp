@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+
 namespace pelko {
 namespace {
 
@@ -16,6 +17,13 @@ constexpr int kW = 450;
 constexpr int kH = 570;          // the picture under the style-2 header
 constexpr int kDecoratedW = 600;
 constexpr int kDecoratedH = 390;  // the picture of the decorated look; the button goes below
+constexpr int kPlainW = 560;      // the picture and the award animation at x 455
+// The decorated look's second picture, right of the lines under the title band, and
+// the place on it.
+constexpr QPoint kImage2At(200, 64);
+constexpr int kImage2W = 400;
+constexpr int kImage2H = 326;
+constexpr QPoint kPlaceAt(248, 27);
 
 QFont Font(const QString& face, int pixels, bool bold = true) {
     QFont f(face);
@@ -97,7 +105,7 @@ LookRequest AwardLook(const QString& smallFont) {
     LookRequest r;
     r.Window = QStringLiteral("EndG");
     r.Caption = TrQ("The completion of game");
-    r.CapWidth = 430;  // GCap550 would not fit the 450-pixel picture
+    r.CapWidth = 550;  // spans the picture and the award animation beside it
     r.Header1 = QStringLiteral("EndGame") + code;
     r.Ribbon = QStringLiteral("GLenta380x120");
     r.Header3 = QStringLiteral("GFormEndG") + code;
@@ -121,10 +129,8 @@ QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLo
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!decorated) {
-        p.drawImage(0, header - 14, ScrollPicture(kW, image.height() - header + 14));
-        look.PaintHeader(p, (kW - look.HeaderWidth()) / 2, header > 64 ? 0 : 2);
-    }
+    // The header is the window's: it spans the award animation too.
+    if (!decorated) p.drawImage(0, header - 14, ScrollPicture(kW, image.height() - header + 14));
 
     const bool kavs = info.AwardKavs > 0;
     // Decorated lines sit under the 64-pixel title band, centred over the left 400 pixels.
@@ -167,19 +173,7 @@ QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLo
     line(ys[1], main, size2, t.Line2);
     line(ys[2], resultColour, 28, t.Line3);
     line(ys[3], main, size4, t.Line4);
-    if (t.Medal && !decorated) {
-        DrawMedal(p, QPoint(173, (kavs ? 240 : 370) + top - 10), info.AwardPlace);
-    } else if (t.Medal) {
-        // The place alone, large, on the right-hand panel.
-        const QImage number = BuiltinPicture(QStringLiteral("GPlace%1").arg(info.AwardPlace, 2, 10, QLatin1Char('0')));
-        const QRect panel(420, 140, 160, 160);
-        QRadialGradient glow(panel.center(), 80);
-        glow.setColorAt(0, QColor(255, 220, 120, 90));
-        glow.setColorAt(1, QColor(255, 220, 120, 0));
-        p.fillRect(panel, glow);
-        if (!number.isNull()) p.drawImage(QRect(panel.center().x() - 48, panel.center().y() - 48, 96, 96), number);
-        else DrawMedal(p, QPoint(panel.left() + 28, panel.top() + 10), info.AwardPlace);
-    }
+    if (t.Medal && !decorated) DrawMedal(p, QPoint(173, (kavs ? 240 : 370) + top - 10), info.AwardPlace);
     if (kavs) {
         const int shift = decorated ? -110 : top - 15;
         p.setFont(Font(smallFont, 20));
@@ -195,6 +189,34 @@ QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLo
     return image;
 }
 
+QImage DrawAwardPlace(const AwardInfo& info) {
+    QImage image(kImage2W, kImage2H, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (info.AwardPlace < 1 || info.AwardPlace > 10) return image;
+    const QImage number = BuiltinPicture(QStringLiteral("GPlace%1").arg(info.AwardPlace, 2, 10, QLatin1Char('0')));
+    QPainter p(&image);
+    if (!number.isNull()) p.drawImage(kPlaceAt, number);
+    else DrawMedal(p, kPlaceAt, info.AwardPlace);
+    return image;
+}
+
+QString AwardAnimationName(std::int32_t place) {
+    return place == 1 ? QStringLiteral("GEndBest")
+           : place >= 2 && place <= 10 ? QStringLiteral("GEndGood")
+                                       : QStringLiteral("GEndBads");
+}
+
+QString AwardClubAnimationName(AwardPlay play, bool decorated) {
+    const QString prefix = decorated ? QStringLiteral("Gif") : QStringLiteral("GClub");
+    switch (play) {
+        case AwardPlay::OnlineRating: return prefix + 'B';
+        case AwardPlay::LocalGuest: return prefix + 'F';
+        case AwardPlay::Network: return prefix + 'G';
+        case AwardPlay::LocalLoggedIn: break;
+    }
+    return QString();
+}
+
 AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
                          std::function<void(const QString&)> playSound, QWidget* parent)
     : QDialog(parent), playSound_(std::move(playSound)) {
@@ -204,24 +226,36 @@ AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
     texts_ = AwardTextsFor(info);
     look_ = WindowLook::Resolve(AwardLook(smallFont));
     image_ = DrawAward(info, smallFont, look_);
-    const int w = image_.width(), h = image_.height() + 50;
+    const bool decorated = look_.Decorated();
+    if (decorated) image2_ = DrawAwardPlace(info);
+    const int w = decorated ? image_.width() : kPlainW, h = image_.height() + 50;
     setFixedSize(w, h);
-    Button1 = NewDialogButton(TrQ("Ok"), look_.Decorated(), smallFont, 18, this);
+    Button1 = NewDialogButton(TrQ("Ok"), decorated, smallFont, 18, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     Button1->setGeometry(w / 2 - 60, h - 40, 120, 30);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    if (look_.Decorated()) {
-        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
-        // The club animation of the kind of play, top right.
-        const QString name = info.Play == AwardPlay::OnlineRating ? QStringLiteral("GifB")
-                             : info.Play == AwardPlay::Network    ? QStringLiteral("GifG")
-                                                                  : QStringLiteral("GifF");
-        AnimationFrames frames = look_.Animation(name);
-        const TSettings* settings = WindowLookSettings();
-        if (!frames.Frames.isEmpty())
-            Animation = new AnimationPlayer(std::move(frames), QRect(527, 42, 60, 75), !settings || settings->GifAnimation,
-                                            0, this);
+    if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+
+    const TSettings* settings = WindowLookSettings();
+    const bool running = !settings || settings->GifAnimation;
+    const LookKind kind = look_.Kind();
+    // RxGIFAn1: played once after a place, looping without one.
+    AnimationFrames award = BuiltinAnimation(AwardAnimationName(info.AwardPlace));
+    if (!award.Frames.isEmpty()) {
+        const int y = decorated ? 150 : kind == LookKind::Header1 ? 220 : kind == LookKind::Header3 ? 280 : 240;
+        const int still = info.AwardPlace == 1 ? 25 : texts_.Medal ? 24 : 3;
+        RxGIFAn1 = new AnimationPlayer(std::move(award), QRect(455, y, 100, 200), running, still, this);
+        if (texts_.Medal) RxGIFAn1->PlayOnce();
+    }
+    // RxGIFAn2: the club animation of the kind of play.
+    const QString club = AwardClubAnimationName(info.Play, decorated);
+    AnimationFrames frames = club.isEmpty() ? AnimationFrames() : decorated ? look_.Animation(club) : BuiltinAnimation(club);
+    if (!frames.Frames.isEmpty()) {
+        const QRect place = decorated ? QRect(527, 42, 60, 75)
+                                      : QRect(335, kind == LookKind::Header1 ? 480 : kind == LookKind::Header3 ? 550 : 495,
+                                              60, 75);
+        RxGIFAn2 = new AnimationPlayer(std::move(frames), place, running, 0, this);
     }
 }
 
@@ -237,7 +271,12 @@ void AwardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     look_.PaintBackground(p, rect(), QColor(192, 192, 192));
     p.drawImage(0, 0, image_);
-    look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+    if (look_.Decorated()) {
+        p.drawImage(kImage2At, image2_);
+        look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
+    } else {
+        look_.PaintHeader(p, (width() - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 2);
+    }
 }
 
 }  // namespace pelko

@@ -37,11 +37,19 @@ struct AwardTexts {
 };
 AwardTexts AwardTextsFor(const AwardInfo& info);
 
-// The award picture with header style 2 (450 x 570), or in a given look: undecorated
-// 450 wide with the header on top; decorated 600 x 390, transparent, for the backdrop.
+// The award picture of the lines and the medal (450 x 570 under header style 2), or
+// in a given look: undecorated 450 wide, room left on top for the window's header;
+// decorated 600 x 390, transparent, for the backdrop.
 QImage DrawAward(const AwardInfo& info, const QString& smallFont);
 QImage DrawAward(const AwardInfo& info, const QString& smallFont, const WindowLook& look);
 LookRequest AwardLook(const QString& smallFont);
+// The decorated look's second picture: the place alone, without the medal, at (248, 27).
+QImage DrawAwardPlace(const AwardInfo& info);
+// "GEndBest", "GEndGood" or "GEndBads" by the place.
+QString AwardAnimationName(std::int32_t place);
+// The club animation of the kind of play ("GClubB" ..., decorated "GifB" ...); none
+// when logged in but playing locally.
+QString AwardClubAnimationName(AwardPlay play, bool decorated);
 
 class AwardWindow : public QDialog {
     Q_OBJECT
@@ -50,11 +58,13 @@ public:
     AwardWindow(const AwardInfo& info, const QString& smallFont, std::function<void(const QString&)> playSound,
                 QWidget* parent = nullptr);
     const QImage& Image1() const { return image_; }
+    const QImage& Image2() const { return image2_; }  // decorated only
     const AwardTexts& Texts() const { return texts_; }
     const WindowLook& Look() const { return look_; }
     TKavCardsButton* Button1 = nullptr;
     IconAnimation* Icon = nullptr;
-    AnimationPlayer* Animation = nullptr;  // RxGIFAn2 of the decorated look
+    AnimationPlayer* RxGIFAn1 = nullptr;  // the award: GEndBest, GEndGood or GEndBads
+    AnimationPlayer* RxGIFAn2 = nullptr;  // the club animation of the kind of play
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +73,7 @@ protected:
 private:
     WindowLook look_;
     QImage image_;
+    QImage image2_;
     AwardTexts texts_;
     std::function<void(const QString&)> playSound_;
     bool played_ = false;

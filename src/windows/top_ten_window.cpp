@@ -4,6 +4,7 @@
 #include "club_file.h"
 #include "cp1251.h"
 #include "lang.h"
+#include "settings.h"
 #include "window_look_widget.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kW = 450;
 constexpr int kH = 570;
+constexpr int kWindowH = 700;  // the two animations below the picture, down to y 695
 
 QFont Font(const QString& face, int pixels, bool bold) {
     QFont f(face);
@@ -41,6 +43,11 @@ LookRequest TopTenLook(const QString& smallFont) {
     return r;
 }
 
+QString TopTenClubAnimationName(bool networkMode, bool decorated) {
+    if (decorated) return networkMode ? QStringLiteral("GifG") : QStringLiteral("GifF");
+    return networkMode ? QStringLiteral("GClubG") : QStringLiteral("GClubF");
+}
+
 QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont) {
     return DrawTopTen(clubPath, networkMode, background, smallFont,
                       WindowLook::Resolve(TopTenLook(smallFont), nullptr, {}, 0));
@@ -58,7 +65,7 @@ QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& backg
     // A tall ribbon pushes the list down.
     const int shift = decorated ? 0 : qMax(0, look.HeaderHeight() - 70);
     if (decorated) {
-        look.PaintBackground(p, QRect(0, 0, kW, kH + 50), Qt::black);
+        look.PaintBackground(p, QRect(0, 0, kW, kWindowH), Qt::black);
     } else {
         if (!background.isNull()) p.drawImage(QRect(0, 0, kW, kH), background, QRect(0, 0, qMin(kW, background.width()), qMin(kH, background.height())));
         p.drawImage(0, 40, ScrollPicture(kW, kH - 50));
@@ -101,15 +108,22 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
     setModal(true);
     look_ = WindowLook::Resolve(TopTenLook(smallFont));
     image_ = DrawTopTen(clubPath, networkMode, background, smallFont, look_);
-    setFixedSize(kW, kH + 50);
-    Button1 = NewDialogButton(TrQ("Ok"), look_.Decorated(), smallFont, 18, this);
+    setFixedSize(kW, kWindowH);
+    const bool decorated = look_.Decorated();
+    Button1 = NewDialogButton(TrQ("Ok"), decorated, smallFont, 18, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button1->setGeometry(kW / 2 - 60, kH + 10, 120, 30);
+    // Right of the card animation, under the club one.
+    Button1->setGeometry(310, kWindowH - 40, 120, 30);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    if (look_.Decorated()) {
-        Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
-    }
+    if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
+    const TSettings* settings = WindowLookSettings();
+    const bool running = !settings || settings->GifAnimation;
+    AnimationFrames cards = BuiltinAnimation(QStringLiteral("GTopTen"));
+    if (!cards.Frames.isEmpty()) GTopTen = new AnimationPlayer(std::move(cards), QRect(50, 575, 240, 120), running, 0, this);
+    const QString club = TopTenClubAnimationName(networkMode, decorated);
+    AnimationFrames frames = decorated ? look_.Animation(club) : BuiltinAnimation(club);
+    if (!frames.Frames.isEmpty()) Club = new AnimationPlayer(std::move(frames), QRect(340, 565, 60, 75), running, 0, this);
 }
 
 void TopTenWindow::paintEvent(QPaintEvent*) {

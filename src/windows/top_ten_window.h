@@ -24,6 +24,8 @@ public:
     const WindowLook& Look() const { return look_; }
     TKavCardsButton* Button1 = nullptr;
     IconAnimation* Icon = nullptr;
+    AnimationPlayer* GTopTen = nullptr;  // the cards at (50, 575)
+    AnimationPlayer* Club = nullptr;     // the club animation at (340, 565)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,5 +40,7 @@ QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& backg
 QImage DrawTopTen(const QString& clubPath, bool networkMode, const QImage& background, const QString& smallFont,
                   const WindowLook& look);
 LookRequest TopTenLook(const QString& smallFont);
+// "GClubF" for the local list, "GClubG" for the network list ("GifF", "GifG" decorated).
+QString TopTenClubAnimationName(bool networkMode, bool decorated);
 
 }  // namespace pelko

@@ -51,6 +51,12 @@ private slots:
     void scoreInfoScrollIs315By400();
     void scoreInfoAnimationsFollowThePlay_data();
     void scoreInfoAnimationsFollowThePlay();
+    void topTenAnimations_data();
+    void topTenAnimations();
+    void awardAnimations_data();
+    void awardAnimations();
+    void awardHeaderSpansTheWindow();
+    void decoratedAwardShowsThePlaceAlone();
     void dialogButtonsAreCardButtons_data();
     void dialogButtonsAreCardButtons();
     void looksGiveTheirHeights_data();
@@ -186,7 +192,7 @@ void StoreWindowsTest::looksGiveTheirHeights_data() {
                    {"history", {475, 490, 516, 490}},
                    {"about", {238, 254, 280, 260}},
                    {"award", {604, 620, 676, 440}},
-                   {"topten", {620, 620, 620, 620}},
+                   {"topten", {700, 700, 700, 700}},
                    {"options", {360, 375, 410, 400}}};
     for (const auto& w : windows) {
         for (int style = 1; style <= 3; ++style)
@@ -480,6 +486,150 @@ void StoreWindowsTest::scoreInfoAnimationsFollowThePlay() {
             }
         }
     }
+}
+
+void StoreWindowsTest::topTenAnimations_data() {
+    QTest::addColumn<bool>("decorated");
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("club");
+    QTest::newRow("plain local") << false << false << "GClubF";
+    QTest::newRow("plain network") << false << true << "GClubG";
+    QTest::newRow("decorated local") << true << false << "GifF";
+    QTest::newRow("decorated network") << true << true << "GifG";
+}
+
+// "GTopTen" at (50, 575), 240 x 120, and the club animation at (340, 565), 60 x 75,
+// below the picture; they run only with the Gif-animation option.
+void StoreWindowsTest::topTenAnimations() {
+    QFETCH(bool, decorated);
+    QFETCH(bool, network);
+    QFETCH(QString, club);
+    QCOMPARE(TopTenClubAnimationName(network, decorated), club);
+    for (bool gif : {true, false}) {
+        MakeFamily(true);
+        settings_.DecoratedWindows = decorated;
+        settings_.GifAnimation = gif;
+        TopTenWindow w(family_.path() + QStringLiteral("/Pelko/Pelko.clb"), network, QImage(),
+                       QStringLiteral("Comic Sans MS"));
+        w.show();
+        QVERIFY(w.GTopTen && w.Club);
+        QCOMPARE(w.GTopTen->geometry(), QRect(50, 575, 240, 120));
+        QCOMPARE(w.Club->geometry(), QRect(340, 565, 60, 75));
+        QCOMPARE(w.GTopTen->Running(), gif);
+        QCOMPARE(w.Club->Running(), gif);
+        QVERIFY(w.rect().contains(w.GTopTen->geometry()));
+        for (AnimationPlayer* a : {w.GTopTen, w.Club}) QVERIFY(!a->geometry().intersects(w.Button1->geometry()));
+        if (decorated && !gif) QCOMPARE(ShownLetters(&w, {w.Club}), QString(club.back()));
+    }
+}
+
+void StoreWindowsTest::awardAnimations_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("look");  // 0 decorated, 1..3 header styles
+    QTest::addColumn<int>("play");
+    QTest::addColumn<QString>("award");
+    QTest::addColumn<int>("stillFrame");
+    QTest::addColumn<QString>("club");
+    QTest::addColumn<QRect>("clubPlace");
+    QTest::addColumn<int>("awardY");
+    const int local = int(AwardPlay::LocalGuest), net = int(AwardPlay::Network), online = int(AwardPlay::OnlineRating);
+    QTest::newRow("first, local, style 2") << 1 << 2 << local << "GEndBest" << 25 << "GClubF" << QRect(335, 495, 60, 75) << 240;
+    QTest::newRow("fourth, network, style 1") << 4 << 1 << net << "GEndGood" << 24 << "GClubG" << QRect(335, 480, 60, 75) << 220;
+    QTest::newRow("none, online, style 3") << 0 << 3 << online << "GEndBads" << 3 << "GClubB" << QRect(335, 550, 60, 75) << 280;
+    QTest::newRow("first, logged in locally") << 1 << 2 << int(AwardPlay::LocalLoggedIn) << "GEndBest" << 25 << ""
+                                             << QRect() << 240;
+    QTest::newRow("fourth, decorated, network") << 4 << 0 << net << "GEndGood" << 24 << "GifG" << QRect(527, 42, 60, 75) << 150;
+    QTest::newRow("none, decorated, online") << 0 << 0 << online << "GEndBads" << 3 << "GifB" << QRect(527, 42, 60, 75) << 150;
+}
+
+// RxGIFAn1 shows the award (100 x 200 at x 455): once after a place, looping without
+// one, still on its frame with the Gif-animation option off. RxGIFAn2 shows the club.
+void StoreWindowsTest::awardAnimations() {
+    QFETCH(int, place);
+    QFETCH(int, look);
+    QFETCH(int, play);
+    QFETCH(QString, award);
+    QFETCH(int, stillFrame);
+    QFETCH(QString, club);
+    QFETCH(QRect, clubPlace);
+    QFETCH(int, awardY);
+    QCOMPARE(AwardAnimationName(place), award);
+    QCOMPARE(AwardClubAnimationName(AwardPlay(play), look == 0), club);
+    for (bool gif : {true, false}) {
+        MakeFamily(true);
+        settings_.DecoratedWindows = look == 0;
+        settings_.HeaderStyle = uint8_t(look == 0 ? 2 : look);
+        settings_.GifAnimation = gif;
+        AwardInfo info;
+        info.AwardPlace = place;
+        info.AwardScore = 300;
+        info.Play = AwardPlay(play);
+        AwardWindow w(info, QStringLiteral("Comic Sans MS"), nullptr);
+        w.show();
+        QVERIFY(w.RxGIFAn1);
+        QCOMPARE(w.RxGIFAn1->geometry(), QRect(455, awardY, 100, 200));
+        QVERIFY(w.rect().contains(w.RxGIFAn1->geometry()));
+        QCOMPARE(w.RxGIFAn1->Running(), gif);
+        if (!gif) QCOMPARE(w.RxGIFAn1->Frame(), stillFrame);
+        QCOMPARE(w.RxGIFAn1->PlaysOnce(), place >= 1 && place <= 10);
+        QCOMPARE(w.RxGIFAn2 != nullptr, !club.isEmpty());
+        if (!w.RxGIFAn2) continue;
+        QCOMPARE(w.RxGIFAn2->geometry(), clubPlace);
+        QCOMPARE(w.RxGIFAn2->Running(), gif);
+        QVERIFY(!w.RxGIFAn2->geometry().intersects(w.Button1->geometry()));
+        if (look == 0 && !gif) QCOMPARE(ShownLetters(&w, {w.RxGIFAn2}), QString(club.back()));
+    }
+}
+
+// The plain award's header is GCap550, centred across the picture and the animation.
+void StoreWindowsTest::awardHeaderSpansTheWindow() {
+    MakeFamily(true);
+    settings_.HeaderStyle = 2;
+    AwardInfo info;
+    info.AwardPlace = 4;
+    AwardWindow w(info, QStringLiteral("Comic Sans MS"), nullptr);
+    w.show();
+    QCOMPARE(w.Look().HeaderWidth(), 550);
+    QCOMPARE(w.width(), 560);
+    const QImage cap = BuiltinPicture(QStringLiteral("GCap550"));
+    QCOMPARE(cap.size(), QSize(550, 64));
+    const QImage shot = w.grab().toImage();
+    // Both ends of the cap show where the window puts them (5 in, 2 down).
+    for (int x : {20, 529}) {
+        QCOMPARE(cap.pixelColor(x, 32).alpha(), 255);
+        QCOMPARE(shot.pixelColor(5 + x, 2 + 32).rgb(), cap.pixelColor(x, 32).rgb());
+    }
+}
+
+// Decorated, the place picture stands alone at (248, 27) on the second picture; no medal.
+void StoreWindowsTest::decoratedAwardShowsThePlaceAlone() {
+    MakeFamily(true);
+    settings_.DecoratedWindows = true;
+    AwardInfo info;
+    info.AwardPlace = 4;
+    AwardWindow w(info, QStringLiteral("Comic Sans MS"), nullptr);
+    const QImage place = BuiltinPicture(QStringLiteral("GPlace04"));
+    QVERIFY(!place.isNull());
+    const QImage image2 = w.Image2().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = place.convertToFormat(QImage::Format_ARGB32);
+    int same = 0, opaque = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            if (qAlpha(expected.pixel(x, y)) < 255) continue;
+            ++opaque;
+            if (image2.pixel(248 + x, 27 + y) == expected.pixel(x, y)) ++same;
+        }
+    QVERIFY(opaque > 0);
+    QCOMPARE(same, opaque);
+    // Nothing else on the second picture: no medal round the place.
+    const QRect placeRect(QPoint(248, 27), expected.size());
+    for (int y = 0; y < image2.height(); y += 3)
+        for (int x = 0; x < image2.width(); x += 3)
+            if (!placeRect.contains(x, y)) QCOMPARE(qAlpha(image2.pixel(x, y)), 0);
+    // Without a place the second picture stays empty.
+    info.AwardPlace = 0;
+    const QImage none = DrawAwardPlace(info);
+    QCOMPARE(none.pixelColor(248 + expected.width() / 2, 27 + expected.height() / 2).alpha(), 0);
 }
 
 void StoreWindowsTest::dialogButtonsAreCardButtons_data() {
