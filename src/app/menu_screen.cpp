@@ -6,6 +6,7 @@
 #include "recolour.h"
 #include "settings.h"
 #include "table_fonts.h"
+#include "table_paint.h"
 
 #include <QFile>
 #include <QPaintEvent>
@@ -214,8 +215,10 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     const int svTop = R(sy * 30) + R((sy - 1) * 100);
     ImageSvLeft->setGeometry(R(sx * (60 - d)) + R((sx - 1) * 50), svTop, 100, 200);
     ImageSvRight->setGeometry(R(sx * (600 + d)) + R((sx - 1) * 50), svTop, 100, 200);
-    captionRect_ = QRect(R(sx * 180 + (sx * 400 - s(400)) / 2), R(sy * 12), s(400), s(70));
-    stripRect_ = QRect(R(sx * 205 + (sx * 350 - s(350)) / 2), R(sy * 183), s(350), s(40));
+    // Scaled rectangles: on a tall full screen they keep their size at the card
+    // scale and their centres move down with the table.
+    captionRect_ = ScaledRect(BaseRect{180, 12, 580, 82}, scale);
+    stripRect_ = ScaledRect(BaseRect{205, 183, 555, 223}, scale);
 
     // Styles: without the graphics-package design the list is navy with aqua text,
     // the side buttons red with white text; with it every button takes DCards.
@@ -241,13 +244,10 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     const TableFonts fonts = TableFonts::FromSettingsOrder(settings.FontNames, settings.FontScales);
     const FontSpec list = MenuListFont(fonts, scale.Cs, scale.IsSmall());
     const FontSpec side = TableButtonFont(fonts, scale.Cs, scale.IsSmall());
-    QFont listFont(list.Face);
-    listFont.setPixelSize(list.PixelHeight);
-    listFont.setBold(list.Bold);
+    // The heights are character cell heights, not em sizes.
+    QFont listFont = CellFont(list.Face, list.PixelHeight, list.Bold);
     listFont.setStyleHint(QFont::TypeWriter);
-    QFont sideFont(side.Face);
-    sideFont.setPixelSize(side.PixelHeight);
-    sideFont.setBold(side.Bold);
+    const QFont sideFont = CellFont(side.Face, side.PixelHeight, side.Bold);
     for (auto* b : ClubRow) b->setFont(listFont);
     for (auto* b : Panel) b->setFont(listFont);
     for (auto* b : {Button6, Button9, Button10, Button11, BHistory, BMode}) b->setFont(sideFont);

@@ -104,9 +104,10 @@ void TitleScreen::DrawFirstFrame() {
     p.setFont(version);
     p.setPen(QColor(0, 100, 100));
     p.drawText(QRect(230, 315, 300, 30), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("V ") + QLatin1String(kProgramVersion));
-    const QImage logo = logo_.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The logo is drawn at its own 64 x 64 size.
+    const QImage logo = logo_.size() == QSize(64, 64) ? logo_ : logo_.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     p.drawImage(250, 270, logo);
-    p.drawImage(445 + 48 - logo.width(), 270, logo);
+    p.drawImage(445, 270, logo);
     p.end();
     ticks_ = 0;
     palette_ = 0;
@@ -142,14 +143,13 @@ void TitleScreen::DrawName(QPainter& p) {
     f.setBold(true);
     p.setFont(f);
     const QFontMetrics fm(f);
-    // Centred round x 380: the first letter starts 13 px further left per extra letter,
-    // wide letters moving the following ones on by their own advance.
+    // The first letter starts at 368, 13 px further left per extra letter; each letter
+    // moves the next one on by its own advance, so wide letters take more room.
     int x = 368 - 13 * (int(name.size()) - 1);
-    const int total = fm.horizontalAdvance(name);
-    x = qMin(x, 380 - total / 2);
     for (int i = 0; i < name.size(); ++i) {
         p.setPen(kLetterColours[(i + palette_) % 10]);
-        p.drawText(x, 175 + fm.ascent() - 8, QString(name[i]));
+        // The letters' cells start at y 175.
+        p.drawText(x, 175 + fm.ascent(), QString(name[i]));
         x += fm.horizontalAdvance(name[i]);
     }
 }

@@ -105,6 +105,7 @@ QWidget* OptionsWindow::BuildGeneral() {
             return;
         }
         s_.GifAnimation = on;
+        AnimateGif(on);
         emit GifAnimationChanged(on);
     });
     connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { s_.FlyCards = on; });

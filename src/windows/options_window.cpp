@@ -4,6 +4,7 @@
 #include "attention_window.h"
 #include "cursors_widget.h"
 #include "deck_pictures.h"
+#include "image_codecs.h"
 #include "dialog_button_widget.h"
 #include "kav_cards_button_widget.h"
 #include "lang.h"
@@ -38,6 +39,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -158,6 +160,10 @@ OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* p
     ImFlag = new QLabel(this);
     ImFlag->setObjectName("ImFlag");
     ImFlag->setGeometry(kClientWidth - 60, 14, 48, 32);
+    RxGIFAn1 = new QLabel(this);
+    RxGIFAn1->setObjectName("RxGIFAn1");
+    RxGIFAn1->setGeometry(kClientWidth - 100, 14, 32, 32);
+    LoadGif();
     ApplyLook();
 
     PageControl1 = new QTabWidget(this);
@@ -198,6 +204,38 @@ OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* p
 }
 
 OptionsWindow::~OptionsWindow() { SetLastOptionsTab(PageControl1->currentIndex()); }
+
+void OptionsWindow::LoadGif() {
+    if (const auto bytes = BuiltinResource(ResourceType::Gif, QStringLiteral("GOpt"))) {
+        if (const auto gif = DecodeGif(*bytes)) {
+            for (const pelko::GifFrame& f : gif->Frames) {
+                gifFrames_ << f.Image;
+                gifDelays_ << qMax(20, f.DelayMs);
+            }
+        }
+    }
+    gifTimer_ = new QTimer(this);
+    gifTimer_->setSingleShot(true);
+    connect(gifTimer_, &QTimer::timeout, this, [this] {
+        ShowGifFrame((gifFrame_ + 1) % int(gifFrames_.size()));
+        gifTimer_->start(gifDelays_.value(gifFrame_, 100));
+    });
+    AnimateGif(s_.GifAnimation);
+}
+
+void OptionsWindow::AnimateGif(bool on) {
+    gifTimer_->stop();
+    if (gifFrames_.isEmpty()) return;
+    ShowGifFrame(on ? 0 : qMin(35, int(gifFrames_.size()) - 1));
+    if (on && gifFrames_.size() > 1) gifTimer_->start(gifDelays_.value(0, 100));
+}
+
+void OptionsWindow::ShowGifFrame(int frame) {
+    gifFrame_ = frame;
+    RxGIFAn1->setPixmap(QPixmap::fromImage(gifFrames_[frame]));
+}
+
+bool OptionsWindow::GifRunning() const { return gifTimer_ && gifTimer_->isActive(); }
 
 QPushButton* OptionsWindow::MakeButton(const QString& caption, QWidget* parent, int pixels) {
     auto* b = NewDialogButton(caption, look_.Decorated(), s_.FontNames[0], pixels, parent);
@@ -545,6 +583,7 @@ void OptionsWindow::ApplyLook() {
     for (QWidget* child : findChildren<QWidget*>()) child->setPalette(pal);
     for (TKavCardsButton* b : findChildren<TKavCardsButton*>()) StyleDialogButton(b, look_.Decorated());
     ImFlag->move(kClientWidth - 60, qMax(4, (look.Header - 32) / 2));
+    RxGIFAn1->move(kClientWidth - 100, qMax(4, (look.Header - 32) / 2));
     delete Icon;
     Icon = look_.Decorated() ? new IconAnimation(this, QRect(14, 8, 48, 48)) : nullptr;
     StyleTabs();

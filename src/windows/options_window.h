@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace pelko {
@@ -87,6 +88,9 @@ public:
     QComboBox *ComboBoxD1 = nullptr, *ComboBoxD2 = nullptr, *ComboBoxD3 = nullptr;
     QCheckBox *CheckBoxD1 = nullptr, *CheckBoxD2 = nullptr;
     QLabel* ImFlag = nullptr;
+    QLabel* RxGIFAn1 = nullptr;  // the small "GOpt" animation beside the flag
+    int GifFrame() const { return gifFrame_; }
+    bool GifRunning() const;
     QList<QPushButton*> DownloadButtons;  // object names ButtonDLLCardsA ...
 
 signals:
@@ -139,6 +143,10 @@ private:
     void StyleTabs();
     GraphicsSource LookSource() const;
     void ApplyCursorAndButtons();
+    void LoadGif();
+    // Animated from frame 0, or standing on frame 35.
+    void AnimateGif(bool on);
+    void ShowGifFrame(int frame);
 
     TSettings& s_;
     bool mainMenuShown_ = true;
@@ -148,6 +156,10 @@ private:
     bool firstShow_ = true;
     QVBoxLayout* root_ = nullptr;
     WindowLook look_;
+    QList<QImage> gifFrames_;
+    QList<int> gifDelays_;
+    int gifFrame_ = 0;
+    QTimer* gifTimer_ = nullptr;
 };
 
 }  // namespace pelko

@@ -25,7 +25,9 @@
 #include "settings.h"
 #include "sound_player.h"
 #include "step_queue.h"
+#include "table_fonts.h"
 #include "table_layout.h"
+#include "title_screen.h"
 #include "table_widget.h"
 #include "welcome_window.h"
 
@@ -176,6 +178,9 @@ private slots:
     void aNewLanguageRelabelsTheMenuWhileTheOptionsAreOpen();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
+    void theTitleShowsTheWholeLogoAndTheWordInItsPlace();
+    void menuCaptionsAndTextFollowTheScale_data();
+    void menuCaptionsAndTextFollowTheScale();
 };
 
 void MainWindowTest::wholeGamesThroughTheButtons_data() {
@@ -756,6 +761,79 @@ void MainWindowTest::missingClubFileEndsTheStartUp() {
     QVERIFY(!w.isVisible());
     // Nothing was written: the start-up ended before the settings could be saved.
     QVERIFY(!QFile::exists(dir.path() + "/Pelko.ini"));
+}
+
+// Silver of the title screen's inner panel.
+bool Silver(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(192, 192, 192); }
+
+void MainWindowTest::theTitleShowsTheWholeLogoAndTheWordInItsPlace() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    MainWindow w;
+    w.show();
+    QTRY_VERIFY(w.StartUpDone());
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Title);
+    const QImage title = w.Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // Both logos are 64 x 64: something of them shows in their last 16 columns, and
+    // nothing lies right beside them.
+    for (int left : {250, 445}) {
+        int drawn = 0;
+        for (int y = 280; y < 334; ++y)
+            for (int x = left + 48; x < left + 64; ++x) drawn += Silver(title, x, y) ? 0 : 1;
+        QVERIFY2(drawn > 50, qPrintable(QString::number(left)));
+    }
+    for (int y = 270; y < 334; ++y) QVERIFY(Silver(title, 445 + 66, y));
+    // "PELKO" starts at x 368 - 4 * 13 = 316, its cells at y 175: nothing of it above
+    // or left of that on the silver panel, and its letters below.
+    int letters = 0;
+    for (int y = 157; y < 230; ++y)
+        for (int x = 240; x < 520; ++x) {
+            const bool silver = Silver(title, x, y);
+            if (y < 175 || x < 316) QVERIFY2(silver, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            else letters += silver ? 0 : 1;
+        }
+    QVERIFY(letters > 500);
+}
+
+void MainWindowTest::menuCaptionsAndTextFollowTheScale_data() {
+    QTest::addColumn<int>("windowSize");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<QRect>("caption");
+    QTest::addColumn<QRect>("strip");
+    QTest::newRow("small") << 1 << QSize() << QRect(180, 12, 400, 70) << QRect(205, 183, 350, 40);
+    QTest::newRow("large") << 5 << QSize() << QRect(360, 24, 800, 140) << QRect(410, 366, 700, 80);
+    // A tall full screen: cs = 1000 / 760, sy = 2; the pictures keep the card scale
+    // and their centres move down with the table.
+    QTest::newRow("tall full screen") << 2 << QSize(1000, 1000) << QRect(237, 48, 526, 92) << QRect(270, 380, 461, 53);
+}
+
+void MainWindowTest::menuCaptionsAndTextFollowTheScale() {
+    QFETCH(int, windowSize);
+    QFETCH(QSize, clientArea);
+    QFETCH(QRect, caption);
+    QFETCH(QRect, strip);
+    TSettings settings;
+    const TableScale scale = ScaleFor(windowSize, clientArea);
+    MenuScreen m;
+    m.Arrange(scale, settings, kEnglish);
+    QCOMPARE(m.CaptionRect(), caption);
+    QCOMPARE(m.StripRect(), strip);
+    // The caption picture is drawn in its place: a good part of it differs from the
+    // plain menu colour.
+    m.SetBackground(QImage(), qRgb(0, 128, 0));
+    const QImage shot = m.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    long drawn = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x) drawn += shot.pixel(x, y) != qRgb(0, 128, 0) ? 1 : 0;
+    QVERIFY2(drawn > long(caption.width()) * caption.height() / 10, qPrintable(QString::number(drawn)));
+    // The list's text height is its character cell height.
+    const TableFonts fonts = TableFonts::FromSettingsOrder(settings.FontNames, settings.FontScales);
+    const int cell = MenuListFont(fonts, scale.Cs, scale.IsSmall()).PixelHeight;
+    for (TKavCardsButton* b : {m.ClubRow[0], m.Panel[0], m.Panel[3]})
+        QVERIFY2(qAbs(QFontMetrics(b->font()).height() - cell) <= 1, qPrintable(b->objectName()));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -24,6 +24,7 @@
 #include <QTcpSocket>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 
 namespace pelko {
@@ -151,6 +152,39 @@ private slots:
         w.Button2->click();
         QCOMPARE(s.FontScales, TSettings().FontScales);
         QCOMPARE(w.SpinEdit1->value(), 100);
+    }
+
+    // The small gear beside the flag turns while "Gif-animation" is on and stands on
+    // frame 35 when it is off; during a game the box changes nothing.
+    void OptionsAnimationFollowsGifAnimation() {
+        TSettings s;
+        s.GifAnimation = true;
+        OptionsWindow w(s, true, nullptr, screen_);
+        w.show();
+        QVERIFY(w.RxGIFAn1->isVisible());
+        QVERIFY(!w.RxGIFAn1->pixmap().isNull());
+        QCOMPARE(w.RxGIFAn1->pixmap().size(), QSize(32, 32));
+        QVERIFY(w.GifRunning());
+        QTRY_VERIFY(w.GifFrame() > 2);
+
+        w.CheckBox3->setChecked(false);
+        QVERIFY(!w.GifRunning());
+        QCOMPARE(w.GifFrame(), 35);
+        const QImage stopped = w.RxGIFAn1->pixmap().toImage();
+        w.CheckBox3->setChecked(true);
+        QVERIFY(w.GifRunning());
+        QCOMPARE(w.GifFrame(), 0);
+        // The stop frame is a frame of its own, not the first one.
+        QVERIFY(w.RxGIFAn1->pixmap().toImage() != stopped);
+
+        TSettings t;
+        t.GifAnimation = false;
+        OptionsWindow atTable(t, false, nullptr, screen_);
+        QVERIFY(!atTable.GifRunning());
+        QCOMPARE(atTable.GifFrame(), 35);
+        atTable.CheckBox3->setChecked(true);
+        QVERIFY(!atTable.GifRunning());
+        QCOMPARE(atTable.GifFrame(), 35);
     }
 
     void SaluteBoxesWithoutTheGraphicsPackage() {

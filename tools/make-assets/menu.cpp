@@ -211,9 +211,35 @@ QImage Logo(int size) {
     return image;
 }
 
+// The options window's small turning gear; 40 frames, one tooth step every 5.
+QImage OptionsGear(int frame, int frames) {
+    QImage image = Canvas(32, 32);
+    QPainter p;
+    Begin(p, image);
+    p.translate(16, 16);
+    p.save();
+    p.rotate(360.0 * frame / frames);
+    p.setPen(QPen(colour::GoldDark, 1));
+    p.setBrush(colour::Gold);
+    for (int t = 0; t < 8; ++t) {
+        p.drawRect(QRectF(-3, -15, 6, 6));
+        p.rotate(45);
+    }
+    p.drawEllipse(QPointF(0, 0), 11, 11);
+    p.restore();
+    p.setBrush(colour::Paper);
+    p.drawEllipse(QPointF(0, 0), 6.5, 6.5);
+    DrawPip(p, 0, QPointF(0, 0.5), 8);
+    p.end();
+    return image;
+}
+
 }  // namespace
 
 void DrawMenu(AssetSink& sink) {
+    QList<GifFrame> gear;
+    for (int f = 0; f < 40; ++f) gear << GifFrame{OptionsGear(f, 40), 6};
+    sink.Gif("GOpt", gear);
     for (int m = 0; m < 2; ++m) {
         QList<GifFrame> frames;
         for (int f = 0; f < 16; ++f) frames << GifFrame{MenuFan(f, 16, m * 2, false), 8};
