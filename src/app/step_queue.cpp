@@ -10,6 +10,14 @@ StepQueue::StepQueue(QObject* parent) : QObject(parent) {
         Pump();
         if (!Busy()) emit Drained();
     });
+    // A queue that empties without a wait (a step that showed a modal window while
+    // messages came) says so too, once back in the event loop, where no engine step
+    // is running that a held message could cut into.
+    drainTimer_.setSingleShot(true);
+    drainTimer_.setInterval(0);
+    connect(&drainTimer_, &QTimer::timeout, this, [this] {
+        if (!Busy()) emit Drained();
+    });
 }
 
 void StepQueue::Run(std::function<void()> step) {
@@ -52,6 +60,7 @@ void StepQueue::Pump() {
         }
     }
     running_ = false;
+    if (steps_.empty() && !timer_.isActive() && !drainTimer_.isActive()) drainTimer_.start();
 }
 
 }  // namespace pelko

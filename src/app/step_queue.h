@@ -46,6 +46,7 @@ private:
 
     std::deque<std::function<int()>> steps_;
     QTimer timer_;
+    QTimer drainTimer_;  // tells Drained from the event loop, never from inside a step
     bool running_ = false;
     bool flushing_ = false;
     int waitPercent_ = 100;
