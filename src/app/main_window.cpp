@@ -3,6 +3,7 @@
 #include "menu_extras.h"
 #include "about_window.h"
 #include "attention_window.h"
+#include "asset_package.h"
 #include "award_window.h"
 #include "background_picture.h"
 #include "card_pointer.h"
@@ -13,6 +14,7 @@
 #include "club_startup.h"
 #include "cp1251.h"
 #include "deck_pictures.h"
+#include "firework_widget.h"
 #include "graphics_source.h"
 #include "help_window.h"
 #include "lan_play.h"
@@ -128,6 +130,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         if (screen_ == ScreenState::Table) recording_->Start(settings_, scale_.Table, tableBackground_, tableColour_);
     };
     view.OnDealSettled = [this] {
+        // A won deal salutes the player's cards.
+        if (GameEngine() && GameEngine()->Table().Seat(3).DealResult > 0) SaluteCards(table_->ImageCards[3]);
         table_->repaint();
         recording_->Save();
     };
@@ -226,6 +230,11 @@ void MainWindow::RelabelPopupMenu() {
 }
 
 void MainWindow::ConnectMenu() {
+    // Every menu button salutes first (when the salute is on); the salute runs by
+    // itself on a timer while the button's own work goes on.
+    std::vector<QPushButton*> saluting(menu_->ClubRow.begin(), menu_->ClubRow.end());
+    saluting.insert(saluting.end(), {menu_->Button6, menu_->Button9, menu_->Button10, menu_->BHistory});
+    for (QPushButton* b : saluting) connect(b, &QPushButton::clicked, this, [b] { SaluteButton(b); });
     for (int k = 0; k < 5; ++k)
         connect(menu_->ClubRow[size_t(k)], &QPushButton::clicked, this, [this, k] {
             PlaySound(QStringLiteral("WOpenFo"));
@@ -255,10 +264,19 @@ void MainWindow::ConnectMenu() {
                 SetLanguage(settings_.Language);
                 RefreshMenu();
             });
-            connect(&options, &OptionsWindow::WindowSizeChanged, this, [this] {
+            // Pictures, fonts, designs and the button look are loaded again at once, so
+            // the menu behind shows them and the next deal deals them.
+            auto reloadPictures = [this] {
                 background_ = QImage();
                 RefreshMenu();
-            });
+            };
+            for (auto changed : {&OptionsWindow::CardFacesChanged, &OptionsWindow::BacksChanged,
+                                 &OptionsWindow::FontsChanged, &OptionsWindow::BackgroundChanged,
+                                 &OptionsWindow::MenuDesignChanged, &OptionsWindow::TableDesignChanged,
+                                 &OptionsWindow::WindowDesignChanged})
+                connect(&options, changed, this, reloadPictures);
+            connect(&options, &OptionsWindow::WindowSizeChanged, this, reloadPictures);
+            connect(&options, &OptionsWindow::ButtonsChanged, this, [this] { RefreshMenu(); });
             connect(&options, &OptionsWindow::MusicChanged, this, [this](bool on) {
                 if (screen_ == ScreenState::Menu) extras_->SetMusic(on);
             });
@@ -271,6 +289,7 @@ void MainWindow::ConnectMenu() {
         // Whatever changed (language, window size, pictures, fonts, cursors, music,
         // club mode) shows when the menu is laid out again from the settings.
         SetLanguage(settings_.Language);
+        ApplySalute();
         cursors_ = LoadCursorSet(settings_.OwnCursor);
         setCursor(cursors_.Normal);
         background_ = QImage();
@@ -281,6 +300,12 @@ void MainWindow::ConnectMenu() {
         PlaySound(QStringLiteral("WOpenFo"));
         ShowHistoryWindow(settings_, this);
     });
+}
+
+void MainWindow::ApplySalute() {
+    // The salute boxes count only while the interface graphics package is there.
+    const bool graphics = PackagePresent(kGraphicsPackage);
+    SetSalute(graphics && settings_.SaluteButtons, graphics && settings_.SaluteCards);
 }
 
 QString MainWindow::ClubPath() const {
@@ -295,6 +320,7 @@ bool MainWindow::StartUp() {
     settings_ = read.Values;
     settingsReadComplete_ = read.ReadComplete;
     SetLanguage(settings_.Language);
+    ApplySalute();
     // 2. The first frame of the title screen; its animation runs on the 20 ms timer.
     title_->setGeometry(0, 0, kBaseTableWidth, kBaseTableHeight);
     title_->DrawFirstFrame();

@@ -111,6 +111,7 @@ private:
     void ApplyWindowSize();
     // Lays the menu out again from the settings (the options window changed them).
     void RefreshMenu();
+    void ApplySalute();
     void LoadPictures();
     void LoadDeckPictures();
     void FillClubList();

@@ -80,7 +80,9 @@ QImage LogoPicture() {
 
 
 TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Image1"));
+    // The main window's title picture: it covers the window while the title runs and
+    // is freed when the title ends, so the menu never shows it.
+    setObjectName(QStringLiteral("ImTitle"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kW, kH);
     logo_ = LogoPicture();

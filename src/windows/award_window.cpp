@@ -1,5 +1,7 @@
 #include "award_window.h"
 
+#include "firework_widget.h"
+
 #include "dialog_button_widget.h"
 #include "lang.h"
 #include "settings.h"
@@ -234,6 +236,8 @@ AwardWindow::AwardWindow(const AwardInfo& info, const QString& smallFont,
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     Button1->setGeometry(w / 2 - 60, h - 40, 120, 30);
+    // The salute is connected first, so it starts before the window goes.
+    connect(Button1, &QPushButton::clicked, this, [this] { SaluteButton(Button1); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
 

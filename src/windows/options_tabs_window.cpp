@@ -1,5 +1,6 @@
 #include "options_window.h"
 
+#include "firework_widget.h"
 #include "options_flags_widget.h"
 #include "lang.h"
 #include "lang_word.h"
@@ -422,8 +423,15 @@ QWidget* OptionsWindow::BuildDesign() {
         ApplyLook();  // the window is restyled at once
         emit WindowDesignChanged();
     });
-    connect(CheckBoxD1, &QCheckBox::toggled, this, [this](bool on) { s_.SaluteButtons = on; });
-    connect(CheckBoxD2, &QCheckBox::toggled, this, [this](bool on) { s_.SaluteCards = on; });
+    // The boxes are enabled only while the graphics package is there, so they rule the salute alone.
+    connect(CheckBoxD1, &QCheckBox::toggled, this, [this](bool on) {
+        s_.SaluteButtons = on;
+        SetSalute(s_.SaluteButtons, s_.SaluteCards);
+    });
+    connect(CheckBoxD2, &QCheckBox::toggled, this, [this](bool on) {
+        s_.SaluteCards = on;
+        SetSalute(s_.SaluteButtons, s_.SaluteCards);
+    });
     return page;
 }
 

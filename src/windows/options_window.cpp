@@ -1,5 +1,7 @@
 #include "options_window.h"
 
+#include "firework_widget.h"
+
 #include "asset_package.h"
 #include "attention_window.h"
 #include "cursors_widget.h"
@@ -189,6 +191,8 @@ OptionsWindow::OptionsWindow(TSettings& settings, bool mainMenuShown, QWidget* p
     Button1 = MakeButton(QString(), this);
     Button1->setObjectName("Button1");
     Button1->setFixedWidth(200);
+    // The salute is connected first, so it starts before the window goes.
+    connect(Button1, &QPushButton::clicked, this, [this] { SaluteButton(Button1); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     root->addWidget(Button1, 0, Qt::AlignHCenter);
 

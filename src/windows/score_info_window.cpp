@@ -1,5 +1,7 @@
 #include "score_info_window.h"
 
+#include "firework_widget.h"
+
 #include "dialog_button_widget.h"
 #include "lang.h"
 #include "settings.h"
@@ -123,6 +125,8 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     Button1->setDefault(true);
     const int buttonHeight = okPixels > 22 ? 45 : 30;
     Button1->setGeometry(kScrollX + kScrollW / 2 - 60, height - 11 - buttonHeight, 120, buttonHeight);
+    // The salute is connected first, so it starts before the window goes.
+    connect(Button1, &QPushButton::clicked, this, [this] { SaluteButton(Button1); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
 

@@ -1,5 +1,7 @@
 #include "top_ten_window.h"
 
+#include "firework_widget.h"
+
 #include "dialog_button_widget.h"
 #include "club_file.h"
 #include "cp1251.h"
@@ -115,6 +117,8 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
     Button1->setDefault(true);
     // Right of the card animation, under the club one.
     Button1->setGeometry(310, kWindowH - 40, 120, 30);
+    // The salute is connected first, so it starts before the window goes.
+    connect(Button1, &QPushButton::clicked, this, [this] { SaluteButton(Button1); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     if (decorated) Icon = new IconAnimation(this, QRect(14, 8, 48, 48));
     const TSettings* settings = WindowLookSettings();

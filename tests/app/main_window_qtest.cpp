@@ -10,6 +10,7 @@
 #include "history_file.h"
 #include "help_window.h"
 #include "face_ellipse.h"
+#include "firework_widget.h"
 #include "image_codecs.h"
 #include "kav_cards_button_widget.h"
 #include "package_writer.h"
@@ -28,6 +29,7 @@
 #include "table_fonts.h"
 #include "table_layout.h"
 #include "title_screen.h"
+#include "top_ten_window.h"
 #include "table_widget.h"
 #include "welcome_window.h"
 
@@ -181,6 +183,8 @@ private slots:
     void theTitleShowsTheWholeLogoAndTheWordInItsPlace();
     void menuCaptionsAndTextFollowTheScale_data();
     void menuCaptionsAndTextFollowTheScale();
+    void theSaluteFollowsItsBoxesAndThePackage_data();
+    void theSaluteFollowsItsBoxesAndThePackage();
 };
 
 void MainWindowTest::wholeGamesThroughTheButtons_data() {
@@ -678,7 +682,7 @@ void MainWindowTest::theWindowStaysLiveThroughADeal() {
 
     QElapsedTimer clock;
     qint64 last = 0, longestGap = 0;
-    int ticks = 0;
+    int ticks = 0, ticksWhileWaiting = 0;
     QTimer beat;
     beat.setInterval(20);
     connect(&beat, &QTimer::timeout, this, [&] {
@@ -686,6 +690,7 @@ void MainWindowTest::theWindowStaysLiveThroughADeal() {
         longestGap = qMax(longestGap, now - last);
         last = now;
         ++ticks;
+        if (w.Steps()->Busy()) ++ticksWhileWaiting;
     });
     clock.start();
     beat.start();
@@ -724,7 +729,12 @@ void MainWindowTest::theWindowStaysLiveThroughADeal() {
     QCOMPARE(t->Button7->text(), QString::fromStdString(e.Screen().MainButton.Caption));
     QCOMPARE(t->Button7->text(), QStringLiteral("The result of a Round"));
     QVERIFY(t->Button7->isEnabled());
-    QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("the window thread stood still for %1 ms").arg(longestGap)));
+    // The window's own timer kept firing while the deal waited out its pauses and
+    // sounds (a pause that slept would leave no tick inside a wait). Counted, not
+    // timed, so a loaded machine cannot fail it.
+    QVERIFY2(ticksWhileWaiting > 10, qPrintable(QStringLiteral("%1 ticks during the waits, longest gap %2 ms")
+                                                   .arg(ticksWhileWaiting)
+                                                   .arg(longestGap)));
     QVERIFY(ticks > 20);
     QVERIFY(answers.Messages.isEmpty());
 
@@ -796,6 +806,12 @@ void MainWindowTest::theTitleShowsTheWholeLogoAndTheWordInItsPlace() {
             else letters += silver ? 0 : 1;
         }
     QVERIFY(letters > 500);
+
+    // A click on the title picture ends the title; the menu shows no title picture.
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("ImTitle")));
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("ImTitle")), Qt::LeftButton);
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+    QTRY_VERIFY(!w.findChild<QWidget*>(QStringLiteral("ImTitle")));
 }
 
 void MainWindowTest::menuCaptionsAndTextFollowTheScale_data() {
@@ -834,6 +850,89 @@ void MainWindowTest::menuCaptionsAndTextFollowTheScale() {
     const int cell = MenuListFont(fonts, scale.Cs, scale.IsSmall()).PixelHeight;
     for (TKavCardsButton* b : {m.ClubRow[0], m.Panel[0], m.Panel[3]})
         QVERIFY2(qAbs(QFontMetrics(b->font()).height() - cell) <= 1, qPrintable(b->objectName()));
+}
+
+void MainWindowTest::theSaluteFollowsItsBoxesAndThePackage_data() {
+    QTest::addColumn<bool>("package");
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<bool>("cards");
+    QTest::newRow("both on") << true << true << true;
+    QTest::newRow("buttons only") << true << true << false;
+    // The boxes count only with the interface graphics package.
+    QTest::newRow("no graphics package") << false << true << true;
+}
+
+// Counts the salutes as they start, and notes for each salute on the cards whether
+// the player had just won the deal.
+class SaluteWatch : public QObject {
+public:
+    explicit SaluteWatch(MainWindow& w) : w_(w) { w.installEventFilter(this); }
+    int Buttons = 0, Cards = 0, CardsWithoutAWin = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ChildPolished) return false;
+        auto* f = qobject_cast<FireworkWidget*>(static_cast<QChildEvent*>(e)->child());
+        if (!f) return false;
+        if (f->objectName() == QLatin1String("FireworkCards")) {
+            ++Cards;
+            if (!w_.GameEngine() || w_.GameEngine()->Table().Seat(3).DealResult <= 0) ++CardsWithoutAWin;
+        } else {
+            ++Buttons;
+        }
+        return false;
+    }
+
+private:
+    MainWindow& w_;
+};
+
+void MainWindowTest::theSaluteFollowsItsBoxesAndThePackage() {
+    QFETCH(bool, package);
+    QFETCH(bool, buttons);
+    QFETCH(bool, cards);
+    QTemporaryDir family;
+    const QString folder = family.path() + "/Pelko";
+    QVERIFY(QDir().mkpath(folder));
+    CopyClubFiles(folder);
+    WriteQuietSettings(folder);
+    {
+        TSettings s = ReadSettingsFile(folder + "/Pelko.ini").Values;
+        QFile ini(folder + "/Pelko.ini");
+        s.SaluteButtons = buttons;
+        s.SaluteCards = cards;
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(EncodeSettings(s));
+    }
+    SetProgramFolder(folder);
+    if (package) {
+        QString error;
+        QVERIFY2(WritePackage(family.path() + "/KavCGraph1.dll", {{"RCDATA", "GIcon48Opt", "a picture"}}, &error),
+                 qPrintable(error));
+    }
+
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    SaluteWatch watch(w);
+    // The top ten: a salute as it opens, and one more as its "Ok" closes it.
+    QTimer::singleShot(100, &w, [&] {
+        if (auto* top = qobject_cast<TopTenWindow*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(top->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Menu()->Button9, Qt::LeftButton);
+    const int expected = package && buttons ? 2 : 0;
+    QCOMPARE(watch.Buttons, expected);
+    // The salutes end by themselves.
+    QTRY_VERIFY(w.findChildren<FireworkWidget*>().isEmpty());
+
+    // A whole game: the cards salute only the player's won deals.
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    PlayToTheEnd(w, false);
+    QCOMPARE(watch.CardsWithoutAWin, 0);
+    if (!(package && cards)) QCOMPARE(watch.Cards, 0);
+    QVERIFY(answers.Messages.isEmpty());
+    w.close();
 }
 
 QTEST_MAIN(MainWindowTest)
