@@ -21,6 +21,7 @@
 #include "deal_recording.h"
 #include "history_window.h"
 #include "options_window.h"
+#include "passport_window.h"
 #include "speed_window.h"
 #include "resource_loading.h"
 #include "program_folders.h"
@@ -261,6 +262,10 @@ void MainWindow::ConnectMenu() {
             });
             connect(&options, &OptionsWindow::MusicChanged, this, [this](bool on) {
                 if (screen_ == ScreenState::Menu) extras_->SetMusic(on);
+            });
+            connect(&options, &OptionsWindow::PassportRequested, &options, [this, &options] {
+                PlaySound(QStringLiteral("WOpenFo"));
+                ShowPassportWindow(settings_, &options);
             });
             connect(&options, &OptionsWindow::CursorsChanged, this, [this](bool own) {
                 cursors_ = LoadCursorSet(own);
