@@ -7,9 +7,12 @@
 
 namespace pelko {
 
-std::optional<OnlineGameRecord> GameEndHandover::UpdateOnlineRecord(const TPlayer&, std::int32_t) {
-    // Online rating play is started from the account window, which this window does not open yet.
-    return std::nullopt;
+std::optional<OnlineGameRecord> GameEndHandover::UpdateOnlineRecord(const TPlayer& player, std::int32_t result) {
+    return OnUpdateOnlineRecord ? OnUpdateOnlineRecord(player, result) : std::nullopt;
+}
+
+std::optional<OnlineGameRecord> GameEndHandover::OnlineRecord() {
+    return OnOnlineRecord ? OnOnlineRecord() : std::nullopt;
 }
 
 void GameEndHandover::WriteHistoryEntry(const HistoryEntryStep& entry) {
@@ -39,7 +42,9 @@ void GameEndHandover::OfferWorldTopTen(std::int32_t) {
     // The world top ten lives with the online club, not opened from this window yet.
 }
 
-void GameEndHandover::PostOnlineCycle(std::int32_t) {}
+void GameEndHandover::PostOnlineCycle(std::int32_t totalAfter) {
+    if (OnOnlineCycle) OnOnlineCycle(totalAfter);
+}
 
 void GameEndHandover::RemoveClubMember(int place, bool networkGame) {
     const ClubStepResult r = pelko::RemoveClubMember(ProgramFolder(), place, networkGame);

@@ -28,6 +28,7 @@ public:
 
     // --- PlayerRecords ---
     std::optional<std::string> MemberLine(int place, bool networkGame) override;
+    std::optional<OnlineGameRecord> OnlineRecord() override;
 
     // The place the last cycle score took among the ten best (0: not entered).
     std::int32_t LastBestCyclePlace() const { return bestCyclePlace_; }
@@ -38,6 +39,11 @@ public:
     std::function<void()> OnReturnToMenu;
     std::function<void()> OnCloseConnections;  // the network game's sockets
     std::function<void(const StatisticsStep&)> OnStatistics;
+    // Online rating play: the record the game starts from, its update at the end,
+    // and the end of a rated cycle.
+    std::function<std::optional<OnlineGameRecord>()> OnOnlineRecord;
+    std::function<std::optional<OnlineGameRecord>(const TPlayer&, std::int32_t)> OnUpdateOnlineRecord;
+    std::function<void(std::int32_t)> OnOnlineCycle;
 
 private:
     std::int32_t bestCyclePlace_ = 0;

@@ -2,6 +2,10 @@
 
 #include "menu_extras.h"
 #include "about_window.h"
+#include "account_session.h"
+#include "account_window.h"
+#include "profile_window.h"
+#include "rated_play.h"
 #include "attention_window.h"
 #include "asset_package.h"
 #include "award_window.h"
@@ -23,6 +27,7 @@
 #include "deal_recording.h"
 #include "history_window.h"
 #include "options_window.h"
+#include "passport_window.h"
 #include "speed_window.h"
 #include "resource_loading.h"
 #include "program_folders.h"
@@ -141,10 +146,30 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     handover.OnError = [this](const QString& key) { ShowError(key); };
     handover.OnAward = [this](std::int32_t place, const CycleAwardStep& award) { ShowAward(place, award); };
     handover.OnReturnToMenu = [this] {
+        // A rated game ends on the way back to the menu.
+        if (account_->State() == AccountRated) account_->SetState(AccountLoggedIn);
         // A window that is closing stays closed.
         if (!closing_) QTimer::singleShot(0, this, &MainWindow::ShowMenuScreen);
     };
     handover.OnStatistics = [this](const StatisticsStep& step) { PostGameCounts(web_, step); };
+
+    account_ = new AccountSession(this);
+    connect(account_, &AccountSession::StateChanged, this, &MainWindow::AccountStateShown);
+    // A rated game starts from the record as it was before its start record.
+    handover.OnOnlineRecord = [this]() -> std::optional<OnlineGameRecord> {
+        const TKavGame& g = account_->LocalCopy;
+        return OnlineGameRecord{int32_t(g.Kon), int32_t(g.Best), g.Rating, int32_t(g.Sessions), int32_t(g.KonL), int32_t(g.Score)};
+    };
+    handover.OnUpdateOnlineRecord = [this](const TPlayer& player, std::int32_t result) -> std::optional<OnlineGameRecord> {
+        const auto g = FinishRatedGame(*account_, result, player.TotalAfter, [this](const QString& text) {
+            return Ask(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+        });
+        if (!g) return std::nullopt;
+        return OnlineGameRecord{int32_t(g->Kon), int32_t(g->Best), g->Rating, int32_t(g->Sessions), int32_t(g->KonL), int32_t(g->Score)};
+    };
+    handover.OnOnlineCycle = [this](std::int32_t totalAfter) {
+        if (!settings_.NetGame) ShowRatedAward(totalAfter);
+    };
 
     SetUpLan();
 
@@ -172,7 +197,10 @@ MainWindow::~MainWindow() {
 
 GameRecorder* MainWindow::Recorder() const { return recording_->Recorder(); }
 
-void MainWindow::SetPausePercent(int percent) { session_->Steps().SetWaitPercent(percent); }
+void MainWindow::SetPausePercent(int percent) {
+    pausePercent_ = percent;
+    session_->Steps().SetWaitPercent(percent);
+}
 
 void MainWindow::SetTickInterval(int milliseconds) { session_->SetTickInterval(milliseconds); }
 
@@ -237,9 +265,15 @@ void MainWindow::ConnectMenu() {
     for (QPushButton* b : saluting) connect(b, &QPushButton::clicked, this, [b] { SaluteButton(b); });
     for (int k = 0; k < 5; ++k)
         connect(menu_->ClubRow[size_t(k)], &QPushButton::clicked, this, [this, k] {
+            // The fifth row of a logged-in player is the account's: it starts a rated game.
+            if (k == 4 && account_->LoggedIn() && !settings_.NetGame) {
+                OpenAccount(true);
+                return;
+            }
             PlaySound(QStringLiteral("WOpenFo"));
             OpenWelcome(k + 1);
         });
+    connect(menu_->ImageAcc, &AccountBadge::Clicked, this, [this] { OpenAccount(false); });
     connect(menu_->Button6, &QPushButton::clicked, this, [this] {
         PlaySound(QStringLiteral("WOpenFo"));
         OpenWelcome(PlayerKindNew);
@@ -279,6 +313,10 @@ void MainWindow::ConnectMenu() {
             connect(&options, &OptionsWindow::ButtonsChanged, this, [this] { RefreshMenu(); });
             connect(&options, &OptionsWindow::MusicChanged, this, [this](bool on) {
                 if (screen_ == ScreenState::Menu) extras_->SetMusic(on);
+            });
+            connect(&options, &OptionsWindow::PassportRequested, &options, [this, &options] {
+                PlaySound(QStringLiteral("WOpenFo"));
+                ShowPassportWindow(settings_, &options);
             });
             connect(&options, &OptionsWindow::CursorsChanged, this, [this](bool own) {
                 cursors_ = LoadCursorSet(own);
@@ -360,7 +398,9 @@ bool MainWindow::StartUp() {
 
 void MainWindow::RunOnlineStartUp() {
     ReadServiceAddresses(web_, settings_, settingsReadComplete_);
-    accountState_ = StartupLogin(web_, FamilyFile(QStringLiteral("KavUser.kav")), onlineUser_);
+    account_->Web = web_;
+    account_->UserFilePath = FamilyFile(QStringLiteral("KavUser.kav"));
+    account_->StartupLogin();
     // A copy marked "idd" does not report its starts.
     if (clubMark_ != QStringLiteral("idd"))
         CountProgramStart(web_, settings_, ProgramFile(QStringLiteral("Pelko.ini")), clubFilesInvalid_);
@@ -502,6 +542,73 @@ void MainWindow::FillClubList() {
     const ClubListTexts texts = ShowClubList(settings_.ClubListMode, ClubPath(), settings_.FontNames[2], measure);
     for (int k = 0; k < 5; ++k) menu_->ClubRow[size_t(k)]->setText(texts.Members[size_t(k)]);
     for (int k = 0; k < 3; ++k) menu_->Panel[size_t(k)]->setText(texts.BestCycles[size_t(k)]);
+    // Logged in outside network play, the fifth row shows the online record.
+    menu_->ImageAcc->SetState(account_->State());
+    if (account_->LoggedIn() && !settings_.NetGame) {
+        const TKavGame& g = account_->Game;
+        const QString figure = settings_.ClubListMode == 2 ? QString::number(g.Rating, 'f', 2).rightJustified(10)
+                                                           : QString::number(g.Score).rightJustified(6);
+        menu_->ClubRow[4]->setText(account_->User.Nick.leftJustified(20, QLatin1Char(' '), true) +
+                                   QString::number(g.Kon).rightJustified(7) + QLatin1Char(' ') + figure);
+        menu_->ClubRow[4]->SetColorSB(TColorSB::DRed);
+    } else if (settings_.MenuDesign != 1) {
+        menu_->ClubRow[4]->SetColorSB(TColorSB::DNavy);
+    }
+}
+
+void MainWindow::AccountStateShown() {
+    if (screen_ == ScreenState::Menu) FillClubList();
+}
+
+void MainWindow::OpenAccount(bool ratedStart) {
+    if (screen_ != ScreenState::Menu) return;
+    PlaySound(QStringLiteral("WOpenFo"));
+    {
+        AccountWindow window(*account_, settings_, ratedStart, this);
+        window.OpenProfile = [this, &window] {
+            ProfileWindow profile(*account_, settings_, &window);
+            profile.exec();
+        };
+        window.exec();
+    }
+    FillClubList();
+    if (ratedStart && account_->State() == AccountRated) StartRatedGame();
+}
+
+void MainWindow::StartRatedGame() {
+    auto* start = new RatedStart(*account_, [this](const QString& sound) { PlaySound(sound); }, this);
+    start->SetPausePercent(pausePercent_);
+    menu_->setCursor(Qt::BusyCursor);
+    connect(start, &RatedStart::Finished, this, [this, start](bool ok) {
+        start->deleteLater();
+        menu_->unsetCursor();
+        if (!ok) {
+            account_->SetState(AccountGuest);
+            ShowError(QStringLiteral("Could not connect to server!"));
+            if (screen_ == ScreenState::Menu) FillClubList();
+            return;
+        }
+        if (screen_ != ScreenState::Menu) return;
+        TPlayer player;
+        player.Kind = PlayerKindOnline;
+        player.Name = account_->User.Nick.leftJustified(21).toStdString();
+        StartGame(player);
+    });
+    start->Begin();
+}
+
+void MainWindow::ShowRatedAward(std::int32_t totalAfter) {
+    const RatedCycleAward award = PostRatedCycle(*account_, totalAfter, [this](const QString& text) {
+        return Ask(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    });
+    if (award.Place == 0) return;
+    AwardInfo info;
+    info.AwardPlace = std::int32_t(qMin<qint64>(award.Place, INT32_MAX));
+    info.AwardScore = totalAfter;
+    info.AwardKavs = std::int32_t(award.Kavs);
+    info.Play = AwardPlay::OnlineRating;
+    AwardWindow window(info, settings_.FontNames[1], [this](const QString& sound) { PlaySound(sound); }, this);
+    window.exec();
 }
 
 void MainWindow::RefreshMenu() {
@@ -665,7 +772,10 @@ void MainWindow::ShowScoreInfo(const TCount& count) {
                            : kind == PlayerKindTournament       ? CountPlay::Tournament
                            : kind == PlayerKindOnline           ? CountPlay::OnlineRating
                                                                 : CountPlay::Local;
-    ScoreInfoWindow window(count, name, settings_.FontNames[1], AccountLamp::NotLoggedIn, play, this);
+    const AccountLamp lamp = account_->State() == AccountRated     ? AccountLamp::RatingPlay
+                             : account_->State() == AccountLoggedIn ? AccountLamp::LoggedIn
+                                                                   : AccountLamp::NotLoggedIn;
+    ScoreInfoWindow window(count, name, settings_.FontNames[1], lamp, play, this);
     window.exec();
 }
 
@@ -673,7 +783,9 @@ void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
     AwardInfo info;
     info.AwardPlace = place;
     info.AwardScore = award.TotalAfter;
-    info.Play = award.NetworkGame ? AwardPlay::Network : AwardPlay::LocalGuest;
+    info.Play = award.NetworkGame       ? AwardPlay::Network
+                : account_->LoggedIn() ? AwardPlay::LocalLoggedIn
+                                       : AwardPlay::LocalGuest;
     AwardWindow window(info, settings_.FontNames[1], [this](const QString& sound) { PlaySound(sound); }, this);
     window.exec();
 }

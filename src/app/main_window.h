@@ -25,6 +25,7 @@ class QTimer;
 
 namespace pelko {
 
+class AccountSession;
 class MenuExtras;
 class DealRecording;
 class GameRecorder;
@@ -78,6 +79,11 @@ public:
     StepQueue* Steps() const;
     // The computer tick's interval (200 ms; tests make it shorter).
     void SetTickInterval(int milliseconds);
+    // The club account of the run (state, records, requests).
+    AccountSession* Account() const { return account_; }
+    // The account window; `ratedStart` when opened to start a game on the global
+    // rating, which starts when the window closes in state 3.
+    void OpenAccount(bool ratedStart);
     // Whether closing asks first (outside the title and menu screens).
     bool CloseNeedsQuestion() const { return screen_ == ScreenState::Table; }
 
@@ -158,8 +164,11 @@ private:
     std::unique_ptr<GameSession> session_;
     // The online service: endpoints found at start-up, the account state of the run.
     WebService web_;
-    TKavUser onlineUser_;
-    int accountState_ = AccountGuest;
+    AccountSession* account_ = nullptr;
+    int pausePercent_ = 100;
+    void StartRatedGame();
+    void ShowRatedAward(std::int32_t totalAfter);
+    void AccountStateShown();
     QString clubMark_;
     void RunOnlineStartUp();
     std::unique_ptr<MenuExtras> extras_;  // calendar, tune, radio item

@@ -7,8 +7,10 @@
 #include "settings.h"
 #include "table_fonts.h"
 #include "table_paint.h"
+#include "window_look_widget.h"
 
 #include <QFile>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,6 +164,7 @@ MenuScreen::MenuScreen(QWidget* parent) : QWidget(parent) {
     RxGIFAn2 = new MenuPicture(QStringLiteral("RxGIFAn2"), this);
     ImageSvLeft = new MenuPicture(QStringLiteral("ImageSvLeft"), this);
     ImageSvRight = new MenuPicture(QStringLiteral("ImageSvRight"), this);
+    ImageAcc = new AccountBadge(this);
     LoadMenuAnimation(RxGIFAn1, 1);
     LoadMenuAnimation(RxGIFAn2, 2);
     ImageSvLeft->SetFrames({Decoration(true)}, {0});
@@ -215,6 +218,8 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     const int svTop = R(sy * 30) + R((sy - 1) * 100);
     ImageSvLeft->setGeometry(R(sx * (60 - d)) + R((sx - 1) * 50), svTop, 100, 200);
     ImageSvRight->setGeometry(R(sx * (600 + d)) + R((sx - 1) * 50), svTop, 100, 200);
+    // The account icon stands right of "Exit", centred on its row.
+    ImageAcc->move(R(sx * 445), R(sy * 465) + rh / 2 - 24);
     // Scaled rectangles: on a tall full screen they keep their size at the card
     // scale and their centres move down with the table.
     captionRect_ = ScaledRect(BaseRect{180, 12, 580, 82}, scale);
@@ -271,6 +276,52 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
 void MenuScreen::Tick(int elapsedMs) {
     RxGIFAn1->Advance(elapsedMs);
     RxGIFAn2->Advance(elapsedMs);
+    ImageAcc->Advance(elapsedMs);
+}
+
+AccountBadge::AccountBadge(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ImageAcc"));
+    setFixedSize(80, 48);
+    setCursor(Qt::PointingHandCursor);
+    icon_ = BuiltinPicture(QStringLiteral("Account48"));
+    SetState(1);
+}
+
+void AccountBadge::SetState(int state) {
+    if (state == state_) return;
+    state_ = state;
+    const char* const lamps[3] = {"LampR24", "LampY24", "LampG24"};
+    const char* const stars[3] = {"StarR0", "StarY0", "StarG0"};
+    const int k = qBound(1, state, 3) - 1;
+    lamp_ = BuiltinPicture(QLatin1String(lamps[k]));
+    const AnimationFrames star = BuiltinAnimation(QLatin1String(stars[k]));
+    star_ = star.Frames;
+    delays_ = star.DelaysMs;
+    frame_ = 0;
+    sinceFrame_ = 0;
+    update();
+}
+
+void AccountBadge::Advance(int elapsedMs) {
+    if (star_.size() < 2) return;
+    sinceFrame_ += elapsedMs;
+    const int delay = qMax(20, delays_.value(frame_, 100));
+    if (sinceFrame_ < delay) return;
+    sinceFrame_ = 0;
+    frame_ = (frame_ + 1) % int(star_.size());
+    update(QRect(54, 12, 24, 24));
+}
+
+void AccountBadge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!icon_.isNull()) p.drawImage(QRect(0, 0, 48, 48), icon_);
+    if (!lamp_.isNull()) p.drawImage(QRect(26, 26, 22, 22), lamp_);
+    if (!star_.isEmpty()) p.drawImage(QRect(54, 12, 24, 24), star_[frame_]);
+}
+
+void AccountBadge::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
 }
 
 void MenuScreen::paintEvent(QPaintEvent* event) {

@@ -41,6 +41,33 @@ private:
     bool animated_ = false;
 };
 
+// The account icon "Account48" with the lamp of the account state over its corner
+// and the state's star turning beside it; a click opens the account window.
+class AccountBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit AccountBadge(QWidget* parent);
+    // 1 guest (red), 2 logged in (yellow), 3 playing on the global rating (green).
+    void SetState(int state);
+    int State() const { return state_; }
+    void Advance(int elapsedMs);
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int state_ = 0;
+    QImage icon_, lamp_;
+    QList<QImage> star_;
+    QList<int> delays_;
+    int frame_ = 0;
+    int sinceFrame_ = 0;
+};
+
 class MenuScreen : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +95,7 @@ public:
     MenuPicture* RxGIFAn2 = nullptr;
     MenuPicture* ImageSvLeft = nullptr;
     MenuPicture* ImageSvRight = nullptr;
+    AccountBadge* ImageAcc = nullptr;
 
     const QRect& CaptionRect() const { return captionRect_; }
     const QRect& StripRect() const { return stripRect_; }

@@ -218,6 +218,17 @@ std::optional<QByteArray> FetchPhoto(const WebService& web, const QString& nick)
     return reply.Body;
 }
 
+bool SavePhoto(const WebService& web, const QString& nick, const QString& pw, const QByteArray& jpeg) {
+    if (jpeg.isEmpty()) return false;
+    const WebReply reply = PostForm(Account(web),
+                                    {{"nick", nick},
+                                     {"pw", pw},
+                                     {"labelphotosave", "0"},
+                                     {"photo", QString::fromLatin1(jpeg.toBase64())}},
+                                    web.Timeouts);
+    return reply.Ok && HasToken(StatusPart(reply.Text()), QStringLiteral("ok"));
+}
+
 bool UploadPhoto(const QString& nick, const QByteArray& jpeg, QString* error) {
     const FtpStore store = BuiltInFtpStore();
     return UploadPhotoTo(QString::fromStdString(store.Address), QString::fromStdString(store.User),
