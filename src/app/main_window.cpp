@@ -178,6 +178,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     BuildPopupMenu();
     ConnectMenu();
+    SetUpChat();
     // The dialogs take their look from these settings and the graphics package; a
     // missing package is reported once, over this window.
     InstallWindowLooks(&settings_, PackageGraphicsSource([this](const QStringList& lines) {
@@ -397,7 +398,19 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::RunOnlineStartUp() {
+    // Once: at the start, or earlier when the player leaves the title screen at once
+    // (the menu's news and chat checks need the service's addresses).
+    if (onlineStartUpDone_) return;
+    onlineStartUpDone_ = true;
+    if (!serviceBase_.isEmpty()) web_.Endpoints = WebEndpoints::ForBase(serviceBase_);
     ReadServiceAddresses(web_, settings_, settingsReadComplete_);
+    if (!serviceBase_.isEmpty()) {
+        // The chosen service wins over the addresses of the settings and its page.
+        WebEndpoints chosen = WebEndpoints::ForBase(serviceBase_);
+        chosen.ChatAvailable = web_.Endpoints.ChatAvailable;
+        chosen.TopTenAvailable = web_.Endpoints.TopTenAvailable;
+        web_.Endpoints = chosen;
+    }
     account_->Web = web_;
     account_->UserFilePath = FamilyFile(QStringLiteral("KavUser.kav"));
     account_->StartupLogin();
@@ -433,9 +446,10 @@ void MainWindow::EndTitle() {
     title_->hide();
     title_->deleteLater();
     title_ = nullptr;
-    // The radio item answers from now on; the chat opens its own window, which this
-    // program does not have yet, so its item stays disabled rather than do nothing.
+    // The radio and the chat answer from now on.
     MRadio->setEnabled(true);
+    MChat->setEnabled(true);
+    RunOnlineStartUp();
     ShowMenuScreen();
 }
 
@@ -620,6 +634,7 @@ void MainWindow::RefreshMenu() {
     FillClubList();
     setWindowTitle(Text(GameName()));
     extras_->Place(scale_);
+    chat_->MenuRedrawn(ChatNoticeLayout());
     menu_->update();
 }
 
@@ -629,6 +644,7 @@ void MainWindow::ShowMenuScreen() {
     recording_->Save();
     recording_->Stop(tableBackground_, tableColour_);
     menu_->update();
+    const bool fromElsewhere = screen_ != ScreenState::Menu;
     screen_ = ScreenState::Menu;
     // 1. Size and centre; 20 ms timer; table-only items off.
     ApplyWindowSize();
@@ -644,6 +660,12 @@ void MainWindow::ShowMenuScreen() {
     menu_->raise();
     // 7. The calendar and the music.
     extras_->Show(scale_, settings_);
+    // The news and chat notices: checked afresh after the title or a game, else as they stand.
+    chat_->SetCursor(cursors_.Hand);
+    if (fromElsewhere)
+        chat_->MenuShown(ChatNoticeLayout());
+    else
+        chat_->MenuRedrawn(ChatNoticeLayout());
     popupAttached_ = true;
     setCursor(cursors_.Normal);
     menu_->Button6->setFocus(Qt::OtherFocusReason);
@@ -680,6 +702,7 @@ bool MainWindow::OpenWelcome(int kind) {
 
 void MainWindow::StartGame(const TPlayer& player) {
     extras_->Hide();
+    chat_->MenuHidden();
     timer1_->stop();
     menu_->hide();
     screen_ = ScreenState::Table;

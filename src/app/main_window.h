@@ -9,6 +9,7 @@
 #include "cursors_widget.h"
 #include "engine.h"
 #include "game_session.h"
+#include "chat_notices_widget.h"
 #include "settings.h"
 #include "table_layout.h"
 #include "table_paint_cards.h"
@@ -24,6 +25,8 @@ class QMenu;
 class QTimer;
 
 namespace pelko {
+
+class ChatNotices;
 
 class AccountSession;
 class MenuExtras;
@@ -84,6 +87,13 @@ public:
     // The account window; `ratedStart` when opened to start a game on the global
     // rating, which starts when the window closes in state 3.
     void OpenAccount(bool ratedStart);
+    // The club chat: its notices and state, and the chat window (main_window_chat.cpp).
+    ChatNotices* Chat() const { return chat_; }
+    void OpenChat();
+    bool ChatWindowOpen() const { return chatWindowOpen_; }
+    // Talks to the service at `base` for this run instead of the stored addresses
+    // (a private service, or a test's); call before the window is shown.
+    void SetServiceBase(const QString& base) { serviceBase_ = base; }
     // Whether closing asks first (outside the title and menu screens).
     bool CloseNeedsQuestion() const { return screen_ == ScreenState::Table; }
 
@@ -164,6 +174,8 @@ private:
     std::unique_ptr<GameSession> session_;
     // The online service: endpoints found at start-up, the account state of the run.
     WebService web_;
+    QString serviceBase_;
+    bool onlineStartUpDone_ = false;
     AccountSession* account_ = nullptr;
     int pausePercent_ = 100;
     void StartRatedGame();
@@ -172,6 +184,10 @@ private:
     QString clubMark_;
     void RunOnlineStartUp();
     std::unique_ptr<MenuExtras> extras_;  // calendar, tune, radio item
+    ChatNotices* chat_ = nullptr;
+    bool chatWindowOpen_ = false;
+    void SetUpChat();
+    NoticeLayout ChatNoticeLayout() const;
     std::unique_ptr<DealRecording> recording_;
     // Network play (main_window_lan.cpp).
     void SetUpLan();

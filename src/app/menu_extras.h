@@ -34,6 +34,8 @@ public:
     void StopMusic();
     // The popup's "Radio".
     void OpenRadio();
+    // The calendar, whose timer also drives the news and chat checks.
+    CalendarWidget* Calendar() const { return calendar_; }
 
 private:
     QWidget& window_;

@@ -60,6 +60,8 @@ bool AllowedSameAsEnglish(std::string_view english, int language) {
         {"Royal", "fr"},
         {"Medieval-1", "es"},
         {"Medieval-2", "es"},
+        // the online club's name, with a word that is the same in these languages
+        {"CLUB \"VELMORA\"", "de fr es it"},
         // names of card designs
         {"Shakespeare", "de fr es it cs"},
         {"Big Ben", "de fr es it cs"},
