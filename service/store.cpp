@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QSqlError>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -46,7 +47,31 @@ const char* const Migrations[] = {
     "CREATE INDEX world_results_by_score ON world_results (gid, score DESC, id);"
     "CREATE INDEX world_results_by_nick ON world_results (gid, nick_key, city);"
     "CREATE INDEX game_records_by_rating ON game_records (game, rating DESC)",
+    // 3: what the service itself saw of a game record: Kon increases since the last
+    // completed cycle, the time of the last increase, cycles seen complete and
+    // cycles already posted to the rated world table
+    "ALTER TABLE game_records ADD COLUMN kon_steps BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN kon_at BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN cycles_seen BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN cycles_posted BIGINT NOT NULL DEFAULT 0",
+    // 4: result counts per score range for places without scanning: the key
+    // 100000000 - score (higher scores first) split into seven levels of 4 bits;
+    // node = key >> (4 * lvl) counts the results under it
+    "CREATE TABLE world_tree (gid INTEGER NOT NULL, lvl INTEGER NOT NULL, node BIGINT NOT NULL,"
+    " n BIGINT NOT NULL, PRIMARY KEY (gid, lvl, node));"
+    "{TREE};"
+    "CREATE INDEX world_results_own ON world_results (gid, nick_key, city, score DESC, id)",
 };
+
+QString TreeFill() {
+    QStringList parts;
+    for (int level = 0; level < 7; ++level)
+        parts << QStringLiteral("INSERT INTO world_tree (gid, lvl, node, n) SELECT gid, %1, (100000000 - score) >> %2,"
+                                " COUNT(*) FROM world_results GROUP BY gid, (100000000 - score) >> %2")
+                     .arg(level)
+                     .arg(4 * level);
+    return parts.join(QLatin1Char(';'));
+}
 
 QAtomicInt connectionCounter;
 
@@ -55,6 +80,7 @@ QAtomicInt connectionCounter;
 int Store::LatestSchemaVersion() { return static_cast<int>(std::size(Migrations)); }
 
 Store::~Store() {
+    ReleaseStatements();
     Statements.clear();
     if (Database.isValid()) {
         Database.close();
@@ -64,9 +90,21 @@ Store::~Store() {
 }
 
 bool Store::Open(const QString& location, QString* error) {
+    Location = location;
+    if (!Connect(error)) return false;
+    return Migrate(error);
+}
+
+bool Store::Connect(QString* error) {
+    if (Database.isValid()) {
+        Statements.clear();
+        Database.close();
+        Database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ConnectionName);
+    }
     ConnectionName = QStringLiteral("pelko-store-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-    if (location.startsWith(QLatin1String("sqlite:"))) {
-        const QString path = location.mid(7);
+    if (Location.startsWith(QLatin1String("sqlite:"))) {
+        const QString path = Location.mid(7);
         if (path.isEmpty()) {
             *error = QStringLiteral("no SQLite file named");
             return false;
@@ -74,9 +112,9 @@ bool Store::Open(const QString& location, QString* error) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         Database.setDatabaseName(path);
-        Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    } else if (location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"))) {
-        const QUrl url(location);
+        Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else if (Location.startsWith(QLatin1String("postgresql://")) || Location.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(Location);
         Postgres = true;
         Database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConnectionName);
         QString host = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
@@ -95,28 +133,63 @@ bool Store::Open(const QString& location, QString* error) {
     }
     if (!Database.open()) {
         *error = Database.lastError().text();
+        NoteFailure(*error);
         return false;
     }
     QSqlQuery q(Database);
     if (!Postgres) {
         // WAL lets readers run beside the writer; FULL keeps every commit on disk
-        // before the reply that reports it.
-        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
-            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        // before the reply that reports it. The log is cut back after checkpoints.
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) ||
+            !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON")) || !Exec(q, QStringLiteral("PRAGMA busy_timeout=10000")) ||
+            !Exec(q, QStringLiteral("PRAGMA journal_size_limit=4194304"))) {
             *error = q.lastError().text();
             return false;
         }
+        q.finish();
     }
-    return Migrate(error);
+    return true;
+}
+
+bool Store::Reconnect(QString* error) { return Connect(error); }
+
+bool Store::Alive() {
+    QSqlQuery q(Database);
+    const bool ok = Database.isOpen() && q.exec(QStringLiteral("SELECT 1")) && q.next();
+    q.finish();
+    return ok;
+}
+
+bool Store::TakeFailure() {
+    const bool failed = Failed;
+    Failed = false;
+    return failed;
+}
+
+void Store::NoteFailure(const QString& text) {
+    Failed = true;
+    LastErrorText = text;
 }
 
 bool Store::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
-    if (values.size() == 0) return query.exec(sql);
+    return Exec(query, sql, QVariantList(values));
+}
+
+bool Store::Exec(QSqlQuery& query, const QString& sql, const QVariantList& values) {
+    if (values.isEmpty()) {
+        if (query.exec(sql)) return true;
+        NoteFailure(query.lastError().text());
+        return false;
+    }
     auto it = Statements.find(sql);
     if (it == Statements.end()) {
         QSqlQuery prepared(Database);
         prepared.setForwardOnly(true);
-        if (!prepared.prepare(sql)) return false;
+        if (!prepared.prepare(sql)) {
+            NoteFailure(prepared.lastError().text());
+            return false;
+        }
         if (Statements.size() > 200) Statements.clear();  // only a fixed set of statements is ever used
         it = Statements.insert(sql, prepared);
     }
@@ -125,6 +198,7 @@ bool Store::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVa
     int index = 0;
     for (const QVariant& v : values) statement.bindValue(index++, v);
     const bool ok = statement.exec();
+    if (!ok) NoteFailure(statement.lastError().text());
     // The caller reads the kept statement's result through its own handle; QSqlQuery
     // shares results between copies, which Qt marks deprecated but still supports.
     QT_WARNING_PUSH
@@ -168,7 +242,8 @@ bool Store::Migrate(QString* error) {
     const QString id = Postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
                                 : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     for (int v = current + 1; v <= LatestSchemaVersion(); ++v) {
-        const QString script = QString::fromLatin1(Migrations[v - 1]).replace(QLatin1String("{ID}"), id);
+        const QString script =
+            QString::fromLatin1(Migrations[v - 1]).replace(QLatin1String("{ID}"), id).replace(QLatin1String("{TREE}"), TreeFill());
         for (const QString& statement : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (!Exec(q, statement)) {
                 *error = QStringLiteral("migration %1: %2").arg(v).arg(q.lastError().text());
@@ -187,16 +262,33 @@ bool Store::Migrate(QString* error) {
     return true;
 }
 
-Transaction::Transaction(Store& store) : Owner(store) { Started = Owner.Db().transaction(); }
+Transaction::Transaction(Store& store) : Owner(store) {
+    Owner.ReleaseStatements();
+    if (Owner.IsPostgres()) {
+        Started = Owner.Db().transaction();
+    } else {
+        QSqlQuery q(Owner.Db());
+        Started = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!Started) Owner.NoteFailure(q.lastError().text());
+    }
+    if (!Started && Owner.LastErrorText.isEmpty()) Owner.NoteFailure(Owner.Db().lastError().text());
+    if (!Started) Owner.Failed = true;
+}
 
 Transaction::~Transaction() {
-    if (Started && !Done) Owner.Db().rollback();
+    if (Started && !Done) {
+        Owner.ReleaseStatements();
+        Owner.Db().rollback();
+    }
 }
 
 bool Transaction::Commit() {
     if (!Started || Done) return false;
     Done = true;
+    // A statement still reading keeps its snapshot past the commit; end them all.
+    Owner.ReleaseStatements();
     if (Owner.Db().commit()) return true;
+    Owner.NoteFailure(Owner.Db().lastError().text());
     Owner.Db().rollback();
     return false;
 }
