@@ -343,6 +343,8 @@ bool CreditKavs(Store& store, const QString& nickKey, qint64 amount) {
            q.numRowsAffected() == 1;
 }
 
+QByteArray HandlePhoto(ScriptContext& c, const FormFields& f) { return WritePhoto(c, f); }
+
 QByteArray HandleAccount(ScriptContext& c, const FormFields& f) {
     auto selector = [&](const char* name) { return f.Value(QString::fromLatin1(name)) == QLatin1String("0"); };
     if (selector("label0")) return Login(c, f);

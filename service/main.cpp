@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     }
     cfg.Cost = parser.value(hashCost) == QLatin1String("min") ? HashCost::Minimum : HashCost::Interactive;
     cfg.BodyLimit = std::clamp<qint64>(parser.value(bodyLimit).toLongLong(), 256, 16 * 1024 * 1024);
-    cfg.AccountBodyLimit = std::max(cfg.AccountBodyLimit, cfg.BodyLimit);
+    cfg.PhotoBodyLimit = std::max(cfg.PhotoBodyLimit, cfg.BodyLimit);
     cfg.Workers = std::clamp(parser.value(workers).toInt(), 1, 256);
     cfg.PasswordWorkers = std::clamp(parser.value(passwordWorkers).toInt(), 1, 256);
     cfg.MostConnections = std::clamp(parser.value(maxConnections).toInt(), 1, 100000);

@@ -19,7 +19,10 @@ struct ErrorJump {
 };
 
 void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->Jump, 1); }
-void OnMessage(j_common_ptr, int) {}  // warnings (a corrupt stretch) are turned into errors below
+// A warning (data cut short, a corrupt stretch) refuses the picture like an error.
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->Jump, 1);
+}
 
 }  // namespace
 
@@ -49,9 +52,8 @@ bool GoodPhoto(const QByteArray& jpeg) {
         jpeg_read_scanlines(&info, rows, 1);
     }
     jpeg_finish_decompress(&info);
-    const bool clean = error.Manager.num_warnings == 0;
     jpeg_destroy_decompress(&info);
-    return clean;
+    return true;
 }
 
 bool StorePhoto(const QString& photoFolder, const QString& nick, const QByteArray& jpeg) {

@@ -29,6 +29,8 @@ inline QByteArray OkReply() { return QByteArrayLiteral("ok"); }
 QByteArray HandleAccount(ScriptContext& context, const FormFields& fields);
 QByteArray HandleWorld(ScriptContext& context, const FormFields& fields);
 QByteArray HandleStats(ScriptContext& context, const FormFields& fields);
+// The photo script: nick, pw and photo (base64 JPEG) in a form post.
+QByteArray HandlePhoto(ScriptContext& context, const FormFields& fields);
 
 // The lower-case key under which nicks are unique.
 inline QString NickKey(const QString& nick) { return nick.toLower(); }

@@ -46,7 +46,6 @@ QByteArray StatusText(int status) {
     case 200: return "OK";
     case 400: return "Bad Request";
     case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
@@ -190,7 +189,7 @@ private:
 
     void Read() {
         if (Closed || Busy || Streaming) return;  // the bytes wait in the socket (and the network) meanwhile
-        const qint64 room = HeadLimit + 4 + Front->Config.AccountBodyLimit - In.size();
+        const qint64 room = HeadLimit + 4 + Front->Config.PhotoBodyLimit - In.size();
         if (Socket->bytesAvailable() > 0) {
             if (In.isEmpty()) Wait(Front->Config.RequestTimeoutMs);  // a request has begun: its clock runs
             In += Socket->read(qMax<qint64>(0, qMin(room, Socket->bytesAvailable())));
@@ -211,8 +210,8 @@ private:
         qint64 length = 0;
         int problem = 0;
         if (!ParseHead(In.left(end), request, &length, &problem)) return Refuse(problem);
-        const qint64 limit = request.Path == QLatin1String("/pelko/account.php") ? Front->Config.AccountBodyLimit
-                                                                                  : Front->Config.BodyLimit;
+        const qint64 limit = request.Path == QLatin1String("/pelko/photo.php") ? Front->Config.PhotoBodyLimit
+                                                                                : Front->Config.BodyLimit;
         if (length > limit) return Refuse(413);
         if (In.size() < end + 4 + length) {
             if (!ContinueSent && request.Header("expect").toLower() == "100-continue") {
@@ -293,7 +292,9 @@ private:
         }
         Busy = false;
         Wait(In.isEmpty() ? Front->Config.IdleTimeoutMs : Front->Config.RequestTimeoutMs);
-        Read();
+        // From the event loop, not from here: pipelined requests answered at once
+        // would otherwise nest one call per request.
+        QMetaObject::invokeMethod(this, [this] { Read(); }, Qt::QueuedConnection);
     }
 
     void Written() {
@@ -428,6 +429,7 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
     if (path == QLatin1String("/pelko/account.php")) script = &HandleAccount;
     else if (path == QLatin1String("/pelko/top10.php")) script = &HandleWorld;
     else if (path == QLatin1String("/pelko/stat.php")) script = &HandleStats;
+    else if (path == QLatin1String("/pelko/photo.php")) script = &HandlePhoto;
     if (script || path == QLatin1String("/pelko/tourney.php")) {
         if (!post || !script) return connection->Reply(200, ScriptType, NoReply());
         FormFields fields = FormFields::Parse(request.Body, request.Header("content-type"));
@@ -442,7 +444,7 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
         });
         return;
     }
-    if (!get) return connection->Reply(405, ScriptType, QByteArrayLiteral("no"));
+    if (!get) return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
     if (path == QLatin1String("/pelko/bootstrap.html")) {
         connection->Reply(200, ScriptType, BootstrapPage());
     } else if (path == QLatin1String("/get_ip.php")) {

@@ -2,7 +2,8 @@
 // "text/html; charset=utf-8" replies, static pages and files from the data folder.
 //
 //   GET  /pelko/bootstrap.html            script paths and pause markers
-//   POST /pelko/account.php               club account (also the photo upload)
+//   POST /pelko/account.php               club account
+//   POST /pelko/photo.php                 a member's photo (the one request with a larger body)
 //   POST /pelko/top10.php                 world tables and the chat board (table 100)
 //   POST /pelko/stat.php                  statistics
 //   POST /pelko/tourney.php               tournament lobby (not served yet: "no")
@@ -39,7 +40,7 @@ struct ServiceConfig {
     bool PauseTopTen = false;
     QList<QHostAddress> TrustedProxies;  // peers whose X-Forwarded-For names the client
     qint64 BodyLimit = 16 * 1024;
-    qint64 AccountBodyLimit = 128 * 1024;  // the account script also takes the photo
+    qint64 PhotoBodyLimit = 128 * 1024;  // a base64 photo in a form post
     HashCost Cost = HashCost::Interactive;
     QString DbLocation;        // as Store::Open takes it
     bool SqliteFullSync = true;

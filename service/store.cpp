@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QFileInfo>
 #include <QDir>
 #include <QSqlError>
@@ -75,6 +76,11 @@ QString TreeFill() {
 
 QAtomicInt connectionCounter;
 
+// SQLite has one writer at a time; the worker threads of this process queue here
+// rather than in SQLite's busy handler, which sleeps in steps of up to 100 ms.
+// Other processes on the file still meet the busy timeout.
+QMutex sqliteWriters;
+
 }  // namespace
 
 int Store::LatestSchemaVersion() { return static_cast<int>(std::size(Migrations)); }
@@ -112,7 +118,7 @@ bool Store::Connect(QString* error) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         Database.setDatabaseName(path);
-        Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else if (Location.startsWith(QLatin1String("postgresql://")) || Location.startsWith(QLatin1String("postgres://"))) {
         const QUrl url(Location);
         Postgres = true;
@@ -142,7 +148,7 @@ bool Store::Connect(QString* error) {
         // before the reply that reports it. The log is cut back after checkpoints.
         if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) ||
             !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
-            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON")) || !Exec(q, QStringLiteral("PRAGMA busy_timeout=10000")) ||
+            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON")) || !Exec(q, QStringLiteral("PRAGMA busy_timeout=5000")) ||
             !Exec(q, QStringLiteral("PRAGMA journal_size_limit=4194304"))) {
             *error = q.lastError().text();
             return false;
@@ -226,7 +232,7 @@ bool Store::Migrate(QString* error) {
     }
     Transaction tx(*this);
     if (!tx.Ok()) {
-        *error = Database.lastError().text();
+        *error = LastErrorText;
         return false;
     }
     // Instances starting together on one PostgreSQL database migrate one at a time.
@@ -256,7 +262,7 @@ bool Store::Migrate(QString* error) {
         }
     }
     if (!tx.Commit()) {
-        *error = Database.lastError().text();
+        *error = LastErrorText;
         return false;
     }
     return true;
@@ -267,9 +273,14 @@ Transaction::Transaction(Store& store) : Owner(store) {
     if (Owner.IsPostgres()) {
         Started = Owner.Db().transaction();
     } else {
+        sqliteWriters.lock();
+        Locked = true;
         QSqlQuery q(Owner.Db());
         Started = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!Started) Owner.NoteFailure(q.lastError().text());
+        if (!Started) {
+            Owner.NoteFailure(q.lastError().text());
+            Unlock();
+        }
     }
     if (!Started && Owner.LastErrorText.isEmpty()) Owner.NoteFailure(Owner.Db().lastError().text());
     if (!Started) Owner.Failed = true;
@@ -280,6 +291,12 @@ Transaction::~Transaction() {
         Owner.ReleaseStatements();
         Owner.Db().rollback();
     }
+    Unlock();
+}
+
+void Transaction::Unlock() {
+    if (Locked) sqliteWriters.unlock();
+    Locked = false;
 }
 
 bool Transaction::Commit() {
@@ -287,10 +304,13 @@ bool Transaction::Commit() {
     Done = true;
     // A statement still reading keeps its snapshot past the commit; end them all.
     Owner.ReleaseStatements();
-    if (Owner.Db().commit()) return true;
-    Owner.NoteFailure(Owner.Db().lastError().text());
-    Owner.Db().rollback();
-    return false;
+    const bool committed = Owner.Db().commit();
+    if (!committed) {
+        Owner.NoteFailure(Owner.Db().lastError().text());
+        Owner.Db().rollback();
+    }
+    Unlock();
+    return committed;
 }
 
 }  // namespace pelko::service

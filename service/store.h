@@ -80,9 +80,12 @@ public:
     bool Commit();
 
 private:
+    void Unlock();
+
     Store& Owner;
     bool Started = false;
     bool Done = false;
+    bool Locked = false;
 };
 
 }  // namespace pelko::service
