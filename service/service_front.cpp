@@ -9,9 +9,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <QWaitCondition>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
+#include <thread>
 
 #include "form_fields.h"
 #include "script_context.h"
@@ -141,7 +144,111 @@ ScriptReply RunScript(const ServiceConfig& config, LoginGuard& guard, ScriptFunc
     }
 }
 
+// A write that needs no password: a world result or a statistics counter.
+bool Batchable(ScriptFunction script, const FormFields& fields) {
+    if (fields.Has(QStringLiteral("pw"))) return false;
+    if (script == &HandleWorld) return fields.Has(QStringLiteral("score"));
+    if (script == &HandleStats)
+        return fields.Has(QStringLiteral("stat1")) || fields.Has(QStringLiteral("stat3")) || fields.Has(QStringLiteral("r1"));
+    return false;
+}
+
 }  // namespace
+
+// Runs queued writes in batches: one transaction, one commit (one sync to disk)
+// for all of them, each request in a savepoint of its own. Replies leave only
+// after the commit, so an acknowledged write is a stored write.
+class BatchWriter {
+public:
+    struct Job {
+        ScriptFunction Script;
+        FormFields Fields;
+        QString Address;
+        std::function<void(const ScriptReply&)> Answer;
+    };
+
+    BatchWriter(const ServiceConfig& config, LoginGuard& guard) : Config(config), Guard(guard) {
+        Thread = std::thread([this] { Run(); });
+    }
+    ~BatchWriter() {
+        {
+            QMutexLocker locker(&Lock);
+            Stopping = true;
+        }
+        Wake.wakeAll();
+        Thread.join();
+    }
+
+    void Add(Job job) {
+        {
+            QMutexLocker locker(&Lock);
+            Queue.push_back(std::move(job));
+        }
+        Wake.wakeOne();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::vector<Job> batch;
+            {
+                QMutexLocker locker(&Lock);
+                while (Queue.empty() && !Stopping) Wake.wait(&Lock);
+                if (Queue.empty()) return;
+                while (!Queue.empty() && batch.size() < 256) {
+                    batch.push_back(std::move(Queue.front()));
+                    Queue.pop_front();
+                }
+            }
+            const std::vector<ScriptReply> replies = RunBatch(batch);
+            for (size_t i = 0; i < batch.size(); ++i) batch[i].Answer(replies[i]);
+        }
+    }
+
+    std::vector<ScriptReply> RunBatch(const std::vector<Job>& batch) {
+        QString error;
+        Store* store = WorkerStore(Config, &error);
+        if (!store) {
+            LogLine(QStringLiteral("database unavailable: %1").arg(error));
+            return std::vector<ScriptReply>(batch.size(), ScriptReply{503, NoReply()});
+        }
+        for (int attempt = 0;; ++attempt) {
+            std::vector<ScriptReply> replies;
+            bool committed = false;
+            {
+                Transaction outer(*store);
+                if (outer.Ok()) {
+                    for (const Job& job : batch) {
+                        ScriptContext context{*store, Guard, Config.Cost, job.Address, Config.DataDir,
+                                              Config.MinGameIntervalS, Config.CheckGameRecords};
+                        replies.push_back({200, job.Script(context, job.Fields)});
+                        store->ReleaseStatements();
+                    }
+                    committed = outer.Commit();
+                }
+            }
+            if (committed) return replies;
+            const bool lost = store->TakeFailure() && !store->Alive();
+            if (!lost) return std::vector<ScriptReply>(batch.size(), ScriptReply{200, NoReply()});  // nothing of it stored
+            const QString why = store->LastError();
+            if (attempt == 1 || !store->Reconnect(&error)) {
+                LogLine(QStringLiteral("database unavailable: %1").arg(attempt == 1 ? why : error));
+                return std::vector<ScriptReply>(batch.size(), ScriptReply{503, NoReply()});
+            }
+            LogLine(QStringLiteral("database connection lost (%1); connected again, repeating %2 writes")
+                        .arg(why.trimmed())
+                        .arg(batch.size()));
+        }
+    }
+
+    const ServiceConfig& Config;
+    LoginGuard& Guard;
+    QMutex Lock;
+    QWaitCondition Wake;
+    std::deque<Job> Queue;
+    bool Stopping = false;
+    std::thread Thread;
+};
 
 void LogLine(const QString& text) {
     std::fprintf(stderr, "%s pelko-service: %s\n",
@@ -348,9 +455,11 @@ ServiceFront::ServiceFront(ServiceConfig config, LoginGuard& guard, QObject* par
     Plain.setExpiryTimeout(-1);
     Passwords.setMaxThreadCount(qMax(1, Config.PasswordWorkers));
     Passwords.setExpiryTimeout(-1);
+    Writer = new BatchWriter(Config, Guard);
 }
 
 ServiceFront::~ServiceFront() {
+    delete Writer;
     Plain.waitForDone();
     Passwords.waitForDone();
     close();
@@ -433,14 +542,20 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
     if (script || path == QLatin1String("/pelko/tourney.php")) {
         if (!post || !script) return connection->Reply(200, ScriptType, NoReply());
         FormFields fields = FormFields::Parse(request.Body, request.Header("content-type"));
-        QThreadPool& pool = fields.Has(QStringLiteral("pw")) ? Passwords : Plain;
         const QString address = ClientAddress(connection, request);
         QPointer<HttpConnection> target(connection);
-        pool.start([this, target, script, fields = std::move(fields), address] {
-            const ScriptReply reply = RunScript(Config, Guard, script, fields, address);
+        auto answer = [this, target](const ScriptReply& reply) {
             QMetaObject::invokeMethod(
                 this, [target, reply] { if (target) target->Reply(reply.Status, ScriptType, reply.Body); },
                 Qt::QueuedConnection);
+        };
+        if (Batchable(script, fields)) {
+            Writer->Add({script, std::move(fields), address, answer});
+            return;
+        }
+        QThreadPool& pool = fields.Has(QStringLiteral("pw")) ? Passwords : Plain;
+        pool.start([this, answer, script, fields = std::move(fields), address] {
+            answer(RunScript(Config, Guard, script, fields, address));
         });
         return;
     }

@@ -18,7 +18,9 @@
 // an idle connection, and a cap on connections), streams files from disk and
 // writes replies. Scripts run on worker threads with a database connection each;
 // requests that check a password have their own pool, so hashing never holds up
-// a plain read.
+// a plain read. Writes without a password (world results, statistics) go to one
+// writer thread that runs whatever has queued up in one transaction, each request
+// in its own savepoint, and answers them all after the one commit.
 #pragma once
 
 #include <QHostAddress>
@@ -54,6 +56,7 @@ struct ServiceConfig {
 };
 
 class HttpConnection;
+class BatchWriter;
 struct HttpRequest;
 
 class ServiceFront : public QTcpServer {
@@ -82,6 +85,7 @@ private:
     int Live = 0;
     QThreadPool Plain;
     QThreadPool Passwords;
+    BatchWriter* Writer = nullptr;
 };
 
 // One line on the error output with the time, for the operator and a supervisor.

@@ -270,26 +270,36 @@ bool Store::Migrate(QString* error) {
 
 Transaction::Transaction(Store& store) : Owner(store) {
     Owner.ReleaseStatements();
-    if (Owner.IsPostgres()) {
-        Started = Owner.Db().transaction();
+    QSqlQuery q(Owner.Db());
+    if (Owner.Depth > 0) {
+        Savepoint = true;
+        Started = q.exec(QStringLiteral("SAVEPOINT pelko_request"));
+    } else if (Owner.IsPostgres()) {
+        Started = q.exec(QStringLiteral("BEGIN"));
     } else {
         sqliteWriters.lock();
         Locked = true;
-        QSqlQuery q(Owner.Db());
         Started = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!Started) {
-            Owner.NoteFailure(q.lastError().text());
-            Unlock();
-        }
     }
-    if (!Started && Owner.LastErrorText.isEmpty()) Owner.NoteFailure(Owner.Db().lastError().text());
-    if (!Started) Owner.Failed = true;
+    if (Started) {
+        ++Owner.Depth;
+    } else {
+        Owner.NoteFailure(q.lastError().text());
+        Unlock();
+    }
 }
 
 Transaction::~Transaction() {
     if (Started && !Done) {
         Owner.ReleaseStatements();
-        Owner.Db().rollback();
+        QSqlQuery q(Owner.Db());
+        if (Savepoint) {
+            q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT pelko_request"));
+            q.exec(QStringLiteral("RELEASE SAVEPOINT pelko_request"));
+        } else {
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        --Owner.Depth;
     }
     Unlock();
 }
@@ -301,16 +311,18 @@ void Transaction::Unlock() {
 
 bool Transaction::Commit() {
     if (!Started || Done) return false;
-    Done = true;
     // A statement still reading keeps its snapshot past the commit; end them all.
     Owner.ReleaseStatements();
-    const bool committed = Owner.Db().commit();
+    QSqlQuery q(Owner.Db());
+    const bool committed = q.exec(Savepoint ? QStringLiteral("RELEASE SAVEPOINT pelko_request") : QStringLiteral("COMMIT"));
     if (!committed) {
-        Owner.NoteFailure(Owner.Db().lastError().text());
-        Owner.Db().rollback();
+        Owner.NoteFailure(q.lastError().text());
+        return false;  // the destructor rolls back
     }
+    Done = true;
+    --Owner.Depth;
     Unlock();
-    return committed;
+    return true;
 }
 
 }  // namespace pelko::service

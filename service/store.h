@@ -67,11 +67,14 @@ private:
     QString LastErrorText;
     bool Postgres = false;
     bool Failed = false;
+    int Depth = 0;  // open transactions; inner ones are savepoints
 };
 
 // A write transaction that rolls back unless committed. On SQLite it takes the
 // write lock at once (BEGIN IMMEDIATE): a transaction that reads first and writes
 // later could otherwise find its snapshot stale when another connection wrote.
+// Inside another transaction of the same store it is a savepoint: a batch of
+// requests shares one commit while each request keeps or drops its own changes.
 class Transaction {
 public:
     explicit Transaction(Store& store);
@@ -86,6 +89,7 @@ private:
     bool Started = false;
     bool Done = false;
     bool Locked = false;
+    bool Savepoint = false;
 };
 
 }  // namespace pelko::service

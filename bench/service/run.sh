@@ -118,10 +118,12 @@ for name in "read table" "write result"; do
   awk -v a="$(cat "$work/$name.rps")" -v b="$ceiling" -v n="$name" 'BEGIN { printf "%-28s %.1f%% of nginx\n", n, 100 * a / b }'
 done
 
-# Nothing lost: the table holds the seed and every acknowledged write.
+# Nothing lost: the table holds the seed and every acknowledged write (and at most
+# the 64 writes still in flight when wrk stopped counting).
 acknowledged=$(cat "$work/write result.ack")
 stored=$(curl -s --data rgid=2 "$base/pelko/top10.php" | tr -d '$')
-if [ "$stored" = "$((results + acknowledged))" ]; then
+expected=$((results + acknowledged))
+if [ "$stored" -ge "$expected" ] && [ "$stored" -le $((expected + 64)) ]; then
   echo "acknowledged writes: $acknowledged, all stored (table: $stored)"
 else
   echo "LOST WRITES: table holds $stored, expected $results + $acknowledged"

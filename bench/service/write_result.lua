@@ -1,7 +1,7 @@
 -- wrk: "write result" to world table 2 (text post), a different score each time.
 -- Counts the acknowledged writes ("$place") so run.sh can look for every one of them.
 local counter = 0
-local acknowledged = 0
+acknowledged = 0
 local threads = {}
 
 setup = function(thread)
