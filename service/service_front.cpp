@@ -1,6 +1,9 @@
 #include "service_front.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +17,10 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "field_rules.h"
 #include "form_fields.h"
 #include "script_context.h"
 #include "store.h"
@@ -144,6 +149,64 @@ ScriptReply RunScript(const ServiceConfig& config, LoginGuard& guard, ScriptFunc
     }
 }
 
+// The top ten of each world table as last read, answered without the database
+// for up to a second. A write through this process drops its table's entry
+// before it is answered; a read that overlapped a write is not kept. Writes
+// through another instance on the same database show within the second.
+class TableCache {
+public:
+    TableCache() { Clock.start(); }
+
+    std::optional<QByteArray> Get(qint64 gid) {
+        QMutexLocker locker(&Lock);
+        const auto it = Entries.constFind(gid);
+        if (it == Entries.constEnd() || Clock.elapsed() - it->At > 1000) return std::nullopt;
+        return it->Reply;
+    }
+    quint64 Generation(qint64 gid) {
+        QMutexLocker locker(&Lock);
+        return Generations.value(gid);
+    }
+    void Put(qint64 gid, const QByteArray& reply, quint64 generation) {
+        QMutexLocker locker(&Lock);
+        if (Generations.value(gid) != generation) return;
+        if (Entries.size() > 1000) Entries.clear();
+        Entries.insert(gid, {reply, Clock.elapsed()});
+    }
+    void Touch(qint64 gid) {
+        QMutexLocker locker(&Lock);
+        ++Generations[gid];
+        Entries.remove(gid);
+    }
+
+private:
+    struct Entry {
+        QByteArray Reply;
+        qint64 At = 0;
+    };
+    QMutex Lock;
+    QElapsedTimer Clock;
+    QHash<qint64, Entry> Entries;
+    QHash<qint64, quint64> Generations;
+};
+
+TableCache& Tables() {
+    static TableCache cache;
+    return cache;
+}
+
+// The world table a request reads whole (its top ten), or writes; -1 for others.
+qint64 TableRead(ScriptFunction script, const FormFields& fields) {
+    if (script != &HandleWorld || fields.Count() != 1) return -1;
+    const auto gid = ParseInteger(fields.Value(QStringLiteral("gid")), 0, 100000);
+    return gid ? *gid : -1;
+}
+qint64 TableWrite(ScriptFunction script, const FormFields& fields) {
+    if (script != &HandleWorld || !fields.Has(QStringLiteral("score"))) return -1;
+    const auto gid = ParseInteger(fields.Value(QStringLiteral("gid")), 0, 100000);
+    return gid ? *gid : -1;
+}
+
 // A write that needs no password: a world result or a statistics counter.
 bool Batchable(ScriptFunction script, const FormFields& fields) {
     if (fields.Has(QStringLiteral("pw"))) return false;
@@ -227,7 +290,11 @@ private:
                     committed = outer.Commit();
                 }
             }
-            if (committed) return replies;
+            if (committed) {
+                for (const Job& job : batch)
+                    if (const qint64 gid = TableWrite(job.Script, job.Fields); gid >= 0) Tables().Touch(gid);
+                return replies;
+            }
             const bool lost = store->TakeFailure() && !store->Alive();
             if (!lost) return std::vector<ScriptReply>(batch.size(), ScriptReply{200, NoReply()});  // nothing of it stored
             const QString why = store->LastError();
@@ -553,9 +620,17 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
             Writer->Add({script, std::move(fields), address, answer});
             return;
         }
+        const qint64 read = TableRead(script, fields);
+        if (read >= 0) {
+            if (const auto cached = Tables().Get(read)) return connection->Reply(200, ScriptType, *cached);
+        }
         QThreadPool& pool = fields.Has(QStringLiteral("pw")) ? Passwords : Plain;
-        pool.start([this, answer, script, fields = std::move(fields), address] {
-            answer(RunScript(Config, Guard, script, fields, address));
+        pool.start([this, answer, script, fields = std::move(fields), address, read] {
+            const quint64 generation = read >= 0 ? Tables().Generation(read) : 0;
+            const ScriptReply reply = RunScript(Config, Guard, script, fields, address);
+            if (read >= 0 && reply.Status == 200) Tables().Put(read, reply.Body, generation);
+            if (const qint64 gid = TableWrite(script, fields); gid >= 0) Tables().Touch(gid);
+            answer(reply);
         });
         return;
     }

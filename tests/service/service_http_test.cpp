@@ -76,8 +76,11 @@ TEST(ServiceHttp, AmbiguousOrOversizedRequestsAreRefusedBeforeTheirBody) {
     endless.Send(start + "X-Long: ");
     for (int i = 0; i < 20 && endless.Send(std::string(1024, 'b')); ++i) {}
     EXPECT_EQ(StatusLine(endless.Receive()).substr(0, 12), "HTTP/1.1 431");
-    // The service is still there for everyone else.
-    EXPECT_EQ(Post(service.BaseUrl().toStdString() + "/pelko/top10.php", "rgid=2").Body, "$0");
+    // The service is still there for everyone else, and a read after a write sees it.
+    const std::string top10 = service.BaseUrl().toStdString() + "/pelko/top10.php";
+    EXPECT_EQ(Post(top10, "gid=2").Body, "");
+    EXPECT_EQ(Post(top10, ResultBody(2, "Anna", 70)).Body, "$1");
+    EXPECT_EQ(Post(top10, "gid=2").Body.substr(0, 10), "$1 1 70 An");
 }
 
 TEST(ServiceHttp, IdleAndHalfSentConnectionsAreClosedAndTheCapRefusesCleanly) {

@@ -38,6 +38,7 @@ TEST_P(ServiceKavs, MintingEndsAtTheCyclesReallyPlayed) {
     } jumps[] = {{2, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     for (const Jump& j : jumps) EXPECT_EQ(record(j.Kon, j.Sessions, j.KonL), "no") << j.Kon << " " << j.Sessions;
 
+    EXPECT_EQ(c.Post(top10, "gid=302").Body, "");  // read (and kept for a moment) before the post below
     // A real cycle: 25 games, each started (Kon + 1, KonL sent as 0) and ended.
     for (int game = 1; game <= 25; ++game) {
         ASSERT_EQ(record(game, 0, 0), "ok") << game;
@@ -47,6 +48,7 @@ TEST_P(ServiceKavs, MintingEndsAtTheCyclesReallyPlayed) {
     }
     EXPECT_EQ(c.Post(top10, RatedBody("Minter", "secret1", 500)).Body, "$1");
     EXPECT_EQ(kavs(), "ok$25$");
+    EXPECT_EQ(c.Post(top10, "gid=302").Body.substr(0, 4), "$1 1");  // the read after the post sees it
     // The minting loop again: no second result, no second award.
     for (int score = 501; score <= 520; ++score) EXPECT_EQ(c.Post(top10, RatedBody("Minter", "secret1", score)).Body, "no");
     EXPECT_EQ(record(25, 2, 0), "no");  // no new cycle without 25 new games
