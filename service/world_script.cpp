@@ -43,32 +43,73 @@ constexpr int TreeLevels = 7;
 
 qint64 TreeKey(qint64 score) { return MostCount - score; }
 
-std::optional<qint64> CountKeysBelow(Store& store, qint64 gid, qint64 key) {
+// SQL of the count of keys below one, with its values.
+const QString& BelowSql() {
     static const QString sql = [] {
         QStringList parts;
         for (int level = 0; level < TreeLevels; ++level)
             parts << QStringLiteral("SELECT n FROM world_tree WHERE gid = ? AND lvl = %1 AND node >= ? AND node < ?").arg(level);
         return QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM (%1) t").arg(parts.join(QLatin1String(" UNION ALL ")));
     }();
-    QVariantList values;
+    return sql;
+}
+void AddBelowValues(QVariantList& values, qint64 gid, qint64 key) {
     for (int level = 0; level < TreeLevels; ++level) {
         const qint64 first = (key >> (4 * (level + 1))) << 4;
         values << gid << first << first + ((key >> (4 * level)) & 15);
     }
-    QSqlQuery q(store.Db());
-    if (!store.Exec(q, sql, values) || !q.next()) return std::nullopt;
-    return q.value(0).toLongLong();
 }
 
-bool CountInTree(Store& store, qint64 gid, qint64 key) {
+// SQL that counts one result in each level, with its values.
+const QString& TreeSql() {
     static const QString sql =
         QStringLiteral("INSERT INTO world_tree (gid, lvl, node, n) VALUES %1"
                        " ON CONFLICT (gid, lvl, node) DO UPDATE SET n = world_tree.n + 1")
             .arg(QStringList(TreeLevels, QStringLiteral("(?, ?, ?, 1)")).join(QLatin1String(", ")));
-    QVariantList values;
+    return sql;
+}
+void AddTreeValues(QVariantList& values, qint64 gid, qint64 key) {
     for (int level = 0; level < TreeLevels; ++level) values << gid << level << (key >> (4 * level));
+}
+
+std::optional<qint64> CountKeysBelow(Store& store, qint64 gid, qint64 key) {
+    QVariantList values;
+    AddBelowValues(values, gid, key);
     QSqlQuery q(store.Db());
-    return store.Exec(q, sql, values);
+    if (!store.Exec(q, BelowSql(), values) || !q.next()) return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+bool CountInTree(Store& store, qint64 gid, qint64 key) {
+    QVariantList values;
+    AddTreeValues(values, gid, key);
+    QSqlQuery q(store.Db());
+    return store.Exec(q, TreeSql(), values);
+}
+
+const QString InsertResultSql = QStringLiteral(
+    "INSERT INTO world_results (gid, nick, nick_key, country, city, score, r07, r08, r09, r10, created_at)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// Stores a result and gives its place: the new result is the latest of its
+// score, so it comes after every equal one. PostgreSQL does it in one round trip
+// (its count sees the table as it was before the statement).
+std::optional<qint64> InsertResult(Store& store, const QVariantList& row, qint64 gid, qint64 score) {
+    QSqlQuery q(store.Db());
+    if (store.IsPostgres()) {
+        static const QString sql = QStringLiteral("WITH stored AS (%1 RETURNING id), counted AS (%2 RETURNING 1) "
+                                                  "SELECT (SELECT COUNT(*) FROM stored), (SELECT COUNT(*) FROM counted), (%3)")
+                                       .arg(InsertResultSql, TreeSql(), BelowSql());
+        QVariantList values = row;
+        AddTreeValues(values, gid, TreeKey(score));
+        AddBelowValues(values, gid, TreeKey(score) + 1);
+        if (!store.Exec(q, sql, values) || !q.next() || q.value(0).toLongLong() != 1 ||
+            q.value(1).toLongLong() != TreeLevels)
+            return std::nullopt;
+        return q.value(2).toLongLong() + 1;
+    }
+    if (!store.Exec(q, InsertResultSql, row) || !CountInTree(store, gid, TreeKey(score))) return std::nullopt;
+    return CountKeysBelow(store, gid, TreeKey(score) + 1);
 }
 
 // Place of a stored result: results with a higher score, then earlier ones with the same.
@@ -161,15 +202,10 @@ QByteArray WriteResult(ScriptContext& c, const FormFields& f, qint64 gid) {
                                   {key, game}) ||
                   q.numRowsAffected() != 1))
         return NoReply();
-    if (!c.Storage.Exec(q,
-                        QStringLiteral("INSERT INTO world_results (gid, nick, nick_key, country, city, score, r07, r08,"
-                                       " r09, r10, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {gid, nick, key, country, city, *score, r7, r8, r9, r10,
-                         QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}))
-        return NoReply();
-    if (!q.lastInsertId().isValid() || !CountInTree(c.Storage, gid, TreeKey(*score))) return NoReply();
-    // The new result is the latest of its score, so it comes after every equal one.
-    const auto counted = CountKeysBelow(c.Storage, gid, TreeKey(*score) + 1);
+    const auto counted = InsertResult(c.Storage,
+                                      {gid, nick, key, country, city, *score, r7, r8, r9, r10,
+                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                      gid, *score);
     if (!counted) return NoReply();
     const qint64 place = *counted;
     // The end-of-cycle award of rated play: 25 Kavs for first place, 10 for the rest of the top ten.
