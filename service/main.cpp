@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -35,6 +37,20 @@ void PrepareDataFolder(const QString& dataDir) {
     if (!news.exists() && news.open(QIODevice::WriteOnly))
         news.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pelko news</title></head>\n"
                    "<body><h1>Pelko news</h1><p>No news yet.</p><!-- KavNews00000 --></body></html>\n");
+}
+
+// Every connection costs a descriptor: take what the system allows, and keep the
+// connection cap below it with room for the database and the log.
+int DescriptorRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1000;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlim_t room = limit.rlim_cur > 1 << 20 ? 1 << 20 : limit.rlim_cur;
+    return std::max(16, static_cast<int>(room) - 128);
 }
 
 // The operator's credit after a payment, with the real reason when it fails.
@@ -150,7 +166,7 @@ int main(int argc, char** argv) {
     cfg.PhotoBodyLimit = std::max(cfg.PhotoBodyLimit, cfg.BodyLimit);
     cfg.Workers = std::clamp(parser.value(workers).toInt(), 1, 256);
     cfg.PasswordWorkers = std::clamp(parser.value(passwordWorkers).toInt(), 1, 256);
-    cfg.MostConnections = std::clamp(parser.value(maxConnections).toInt(), 1, 100000);
+    cfg.MostConnections = std::clamp(parser.value(maxConnections).toInt(), 1, DescriptorRoom());
     cfg.RequestTimeoutMs = std::clamp(parser.value(requestTimeout).toInt(), 100, 600000);
     cfg.IdleTimeoutMs = std::clamp(parser.value(idleTimeout).toInt(), 100, 3600000);
     cfg.MinGameIntervalS = std::clamp<qint64>(parser.value(minGameInterval).toLongLong(), 0, 86400);

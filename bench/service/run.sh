@@ -60,7 +60,9 @@ if [ "$postgres" = 1 ]; then
   service_args+=(--db "postgresql://postgres@localhost:$pg_port/pelko?host=$work/pg")
 fi
 
-"$service" --listen 127.0.0.1:0 --data "$work/data" --max-connections 4096 "${service_args[@]}" \
+# (an older service without a connection cap is measured as it is)
+"$service" --help | grep -q -- --max-connections && service_args+=(--max-connections 4096)
+"$service" --listen 127.0.0.1:0 --data "$work/data" "${service_args[@]}" \
   >"$work/service.out" 2>"$work/service.err" &
 pids+=($!)
 for _ in $(seq 100); do grep -q 'listening on' "$work/service.out" 2>/dev/null && break; sleep 0.1; done
