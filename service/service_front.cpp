@@ -1,9 +1,5 @@
 #include "service_front.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,18 +8,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
-#include <QWaitCondition>
 
-#include <cstdio>
-#include <deque>
 #include <memory>
-#include <optional>
-#include <thread>
 
-#include "field_rules.h"
 #include "form_fields.h"
+#include "script_runner.h"
 #include "script_context.h"
-#include "store.h"
 #include "string_cipher.h"
 
 namespace pelko::service {
@@ -105,223 +95,8 @@ QHostAddress Plain4(QHostAddress address) {
     return address;
 }
 
-struct ScriptReply {
-    int Status = 200;
-    QByteArray Body;
-};
-
-using ScriptFunction = QByteArray (*)(ScriptContext&, const FormFields&);
-
-// The database connection of this worker thread, opened at its first request.
-Store* WorkerStore(const ServiceConfig& config, QString* error) {
-    thread_local std::unique_ptr<Store> store;
-    if (!store) {
-        auto fresh = std::make_unique<Store>();
-        fresh->SqliteFullSync = config.SqliteFullSync;
-        if (!fresh->Open(config.DbLocation, error)) return nullptr;
-        store = std::move(fresh);
-    }
-    return store.get();
-}
-
-// Runs a script; a lost connection (a restarted PostgreSQL) is opened again and
-// the request tried once more. A database that stays away is a 503.
-ScriptReply RunScript(const ServiceConfig& config, LoginGuard& guard, ScriptFunction script, const FormFields& fields,
-                      const QString& address) {
-    QString error;
-    Store* store = WorkerStore(config, &error);
-    if (!store) {
-        LogLine(QStringLiteral("database unavailable: %1").arg(error));
-        return {503, NoReply()};
-    }
-    for (int attempt = 0;; ++attempt) {
-        ScriptContext context{*store,   guard, config.Cost, address, config.DataDir, config.MinGameIntervalS,
-                              config.CheckGameRecords};
-        QByteArray reply = script(context, fields);
-        store->ReleaseStatements();
-        if (!store->TakeFailure() || store->Alive()) return {200, reply};
-        const QString lost = store->LastError();
-        if (attempt == 1 || !store->Reconnect(&error)) {
-            LogLine(QStringLiteral("database unavailable: %1").arg(attempt == 1 ? lost : error));
-            return {503, NoReply()};
-        }
-        LogLine(QStringLiteral("database connection lost (%1); connected again, repeating the request").arg(lost.trimmed()));
-    }
-}
-
-// The top ten of each world table as last read, answered without the database
-// for up to a second. A write through this process drops its table's entry
-// before it is answered; a read that overlapped a write is not kept. Writes
-// through another instance on the same database show within the second.
-class TableCache {
-public:
-    TableCache() { Clock.start(); }
-
-    std::optional<QByteArray> Get(qint64 gid) {
-        QMutexLocker locker(&Lock);
-        const auto it = Entries.constFind(gid);
-        if (it == Entries.constEnd() || Clock.elapsed() - it->At > 1000) return std::nullopt;
-        return it->Reply;
-    }
-    quint64 Generation(qint64 gid) {
-        QMutexLocker locker(&Lock);
-        return Generations.value(gid);
-    }
-    void Put(qint64 gid, const QByteArray& reply, quint64 generation) {
-        QMutexLocker locker(&Lock);
-        if (Generations.value(gid) != generation) return;
-        if (Entries.size() > 1000) Entries.clear();
-        Entries.insert(gid, {reply, Clock.elapsed()});
-    }
-    void Touch(qint64 gid) {
-        QMutexLocker locker(&Lock);
-        ++Generations[gid];
-        Entries.remove(gid);
-    }
-
-private:
-    struct Entry {
-        QByteArray Reply;
-        qint64 At = 0;
-    };
-    QMutex Lock;
-    QElapsedTimer Clock;
-    QHash<qint64, Entry> Entries;
-    QHash<qint64, quint64> Generations;
-};
-
-TableCache& Tables() {
-    static TableCache cache;
-    return cache;
-}
-
-// The world table a request reads whole (its top ten), or writes; -1 for others.
-qint64 TableRead(ScriptFunction script, const FormFields& fields) {
-    if (script != &HandleWorld || fields.Count() != 1) return -1;
-    const auto gid = ParseInteger(fields.Value(QStringLiteral("gid")), 0, 100000);
-    return gid ? *gid : -1;
-}
-qint64 TableWrite(ScriptFunction script, const FormFields& fields) {
-    if (script != &HandleWorld || !fields.Has(QStringLiteral("score"))) return -1;
-    const auto gid = ParseInteger(fields.Value(QStringLiteral("gid")), 0, 100000);
-    return gid ? *gid : -1;
-}
-
-// A write that needs no password: a world result or a statistics counter.
-bool Batchable(ScriptFunction script, const FormFields& fields) {
-    if (fields.Has(QStringLiteral("pw"))) return false;
-    if (script == &HandleWorld) return fields.Has(QStringLiteral("score"));
-    if (script == &HandleStats)
-        return fields.Has(QStringLiteral("stat1")) || fields.Has(QStringLiteral("stat3")) || fields.Has(QStringLiteral("r1"));
-    return false;
-}
-
 }  // namespace
 
-// Runs queued writes in batches: one transaction, one commit (one sync to disk)
-// for all of them, each request in a savepoint of its own. Replies leave only
-// after the commit, so an acknowledged write is a stored write.
-class BatchWriter {
-public:
-    struct Job {
-        ScriptFunction Script;
-        FormFields Fields;
-        QString Address;
-        std::function<void(const ScriptReply&)> Answer;
-    };
-
-    BatchWriter(const ServiceConfig& config, LoginGuard& guard) : Config(config), Guard(guard) {
-        Thread = std::thread([this] { Run(); });
-    }
-    ~BatchWriter() {
-        {
-            QMutexLocker locker(&Lock);
-            Stopping = true;
-        }
-        Wake.wakeAll();
-        Thread.join();
-    }
-
-    void Add(Job job) {
-        {
-            QMutexLocker locker(&Lock);
-            Queue.push_back(std::move(job));
-        }
-        Wake.wakeOne();
-    }
-
-private:
-    void Run() {
-        for (;;) {
-            std::vector<Job> batch;
-            {
-                QMutexLocker locker(&Lock);
-                while (Queue.empty() && !Stopping) Wake.wait(&Lock);
-                if (Queue.empty()) return;
-                while (!Queue.empty() && batch.size() < 256) {
-                    batch.push_back(std::move(Queue.front()));
-                    Queue.pop_front();
-                }
-            }
-            const std::vector<ScriptReply> replies = RunBatch(batch);
-            for (size_t i = 0; i < batch.size(); ++i) batch[i].Answer(replies[i]);
-        }
-    }
-
-    std::vector<ScriptReply> RunBatch(const std::vector<Job>& batch) {
-        QString error;
-        Store* store = WorkerStore(Config, &error);
-        if (!store) {
-            LogLine(QStringLiteral("database unavailable: %1").arg(error));
-            return std::vector<ScriptReply>(batch.size(), ScriptReply{503, NoReply()});
-        }
-        for (int attempt = 0;; ++attempt) {
-            std::vector<ScriptReply> replies;
-            bool committed = false;
-            {
-                Transaction outer(*store);
-                if (outer.Ok()) {
-                    for (const Job& job : batch) {
-                        ScriptContext context{*store, Guard, Config.Cost, job.Address, Config.DataDir,
-                                              Config.MinGameIntervalS, Config.CheckGameRecords};
-                        replies.push_back({200, job.Script(context, job.Fields)});
-                        store->ReleaseStatements();
-                    }
-                    committed = outer.Commit();
-                }
-            }
-            if (committed) {
-                for (const Job& job : batch)
-                    if (const qint64 gid = TableWrite(job.Script, job.Fields); gid >= 0) Tables().Touch(gid);
-                return replies;
-            }
-            const bool lost = store->TakeFailure() && !store->Alive();
-            if (!lost) return std::vector<ScriptReply>(batch.size(), ScriptReply{200, NoReply()});  // nothing of it stored
-            const QString why = store->LastError();
-            if (attempt == 1 || !store->Reconnect(&error)) {
-                LogLine(QStringLiteral("database unavailable: %1").arg(attempt == 1 ? why : error));
-                return std::vector<ScriptReply>(batch.size(), ScriptReply{503, NoReply()});
-            }
-            LogLine(QStringLiteral("database connection lost (%1); connected again, repeating %2 writes")
-                        .arg(why.trimmed())
-                        .arg(batch.size()));
-        }
-    }
-
-    const ServiceConfig& Config;
-    LoginGuard& Guard;
-    QMutex Lock;
-    QWaitCondition Wake;
-    std::deque<Job> Queue;
-    bool Stopping = false;
-    std::thread Thread;
-};
-
-void LogLine(const QString& text) {
-    std::fprintf(stderr, "%s pelko-service: %s\n",
-                 qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)), qPrintable(text));
-    std::fflush(stderr);
-}
 
 // One client connection: reads one request at a time into a bounded buffer and
 // hands it to the front; the next is read once the reply is on its way.
