@@ -123,27 +123,45 @@ std::vector<ScriptReply> BatchWriter::RunBatch(const std::vector<Job>& batch) {
         LogLine(QStringLiteral("database unavailable: %1").arg(error));
         return std::vector<ScriptReply>(batch.size(), ScriptReply{503, NoReply()});
     }
+    auto run = [&](const Job& job) {
+        ScriptContext context{*store, Guard, Config.Cost, job.Address, Config.DataDir, Config.MinGameIntervalS,
+                              Config.CheckGameRecords};
+        ScriptReply reply{200, job.Script(context, job.Fields)};
+        store->ReleaseStatements();
+        return reply;
+    };
     for (int attempt = 0;; ++attempt) {
         std::vector<ScriptReply> replies;
         bool committed = false;
+        store->FlatInner = true;
+        store->InnerDropped = false;
         {
             Transaction outer(*store);
             if (outer.Ok()) {
                 for (const Job& job : batch) {
-                    ScriptContext context{*store, Guard, Config.Cost, job.Address, Config.DataDir,
-                                          Config.MinGameIntervalS, Config.CheckGameRecords};
-                    replies.push_back({200, job.Script(context, job.Fields)});
-                    store->ReleaseStatements();
+                    replies.push_back(run(job));
+                    if (store->InnerDropped) break;
                 }
-                committed = outer.Commit();
+                committed = !store->InnerDropped && outer.Commit();
             }
         }
+        store->FlatInner = false;
         if (committed) {
             for (const Job& job : batch)
                 if (const qint64 gid = TableWrite(job.Script, job.Fields); gid >= 0) Tables().Touch(gid);
             return replies;
         }
         const bool lost = store->TakeFailure() && !store->Alive();
+        if (!lost && store->InnerDropped) {
+            // A request did not finish its transaction: undone with the batch, so
+            // each is run again on its own.
+            replies.clear();
+            for (const Job& job : batch) replies.push_back(run(job));
+            store->TakeFailure();
+            for (const Job& job : batch)
+                if (const qint64 gid = TableWrite(job.Script, job.Fields); gid >= 0) Tables().Touch(gid);
+            return replies;
+        }
         if (!lost) return std::vector<ScriptReply>(batch.size(), ScriptReply{200, NoReply()});  // nothing of it stored
         const QString why = store->LastError();
         if (attempt == 1 || !store->Reconnect(&error)) {

@@ -85,8 +85,9 @@ private:
 TableCache& Tables();
 
 // Runs queued writes in batches: one transaction, one commit (one sync to disk)
-// for all of them, each request in a savepoint of its own. Replies leave only
-// after the commit, so an acknowledged write is a stored write.
+// for all of them. A request that cannot finish its part undoes the batch, which
+// then runs again request by request. Replies leave only after the commit, so an
+// acknowledged write is a stored write.
 class BatchWriter {
 public:
     struct Job {

@@ -19,8 +19,8 @@
 // writes replies. Scripts run on worker threads with a database connection each;
 // requests that check a password have their own pool, so hashing never holds up
 // a plain read. Writes without a password (world results, statistics) go to one
-// writer thread that runs whatever has queued up in one transaction, each request
-// in its own savepoint, and answers them all after the one commit.
+// writer thread that runs whatever has queued up in one transaction and answers
+// them all after the one commit.
 #pragma once
 
 #include <QHostAddress>

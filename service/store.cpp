@@ -61,7 +61,8 @@ const char* const Migrations[] = {
     "CREATE TABLE world_tree (gid INTEGER NOT NULL, lvl INTEGER NOT NULL, node BIGINT NOT NULL,"
     " n BIGINT NOT NULL, PRIMARY KEY (gid, lvl, node));"
     "{TREE};"
-    "CREATE INDEX world_results_own ON world_results (gid, nick_key, city, score DESC, id)",
+    "CREATE INDEX world_results_own ON world_results (gid, nick_key, city, score DESC, id);"
+    "DROP INDEX world_results_by_nick",  // the index above answers its questions too
 };
 
 QString TreeFill() {
@@ -269,6 +270,10 @@ bool Store::Migrate(QString* error) {
 }
 
 Transaction::Transaction(Store& store) : Owner(store) {
+    if (Owner.Depth > 0 && Owner.FlatInner) {
+        Flat = Started = true;
+        return;
+    }
     Owner.ReleaseStatements();
     QSqlQuery q(Owner.Db());
     if (Owner.Depth > 0) {
@@ -290,6 +295,10 @@ Transaction::Transaction(Store& store) : Owner(store) {
 }
 
 Transaction::~Transaction() {
+    if (Flat) {
+        if (!Done) Owner.InnerDropped = true;
+        return;
+    }
     if (Started && !Done) {
         Owner.ReleaseStatements();
         QSqlQuery q(Owner.Db());
@@ -311,6 +320,7 @@ void Transaction::Unlock() {
 
 bool Transaction::Commit() {
     if (!Started || Done) return false;
+    if (Flat) return Done = true;
     // A statement still reading keeps its snapshot past the commit; end them all.
     Owner.ReleaseStatements();
     QSqlQuery q(Owner.Db());

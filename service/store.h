@@ -54,6 +54,12 @@ public:
     // The last database error, for the operator's messages.
     QString LastError() const { return LastErrorText; }
 
+    // Batch mode: transactions opened inside another one neither open a
+    // savepoint nor commit; one that ends without its commit marks the batch
+    // (see InnerDropped), which the batch then undoes as a whole.
+    bool FlatInner = false;
+    bool InnerDropped = false;
+
 private:
     friend class Transaction;
     bool Connect(QString* error);
@@ -73,8 +79,8 @@ private:
 // A write transaction that rolls back unless committed. On SQLite it takes the
 // write lock at once (BEGIN IMMEDIATE): a transaction that reads first and writes
 // later could otherwise find its snapshot stale when another connection wrote.
-// Inside another transaction of the same store it is a savepoint: a batch of
-// requests shares one commit while each request keeps or drops its own changes.
+// Inside another transaction of the same store it is a savepoint (or, in batch
+// mode, nothing: see FlatInner).
 class Transaction {
 public:
     explicit Transaction(Store& store);
@@ -90,6 +96,7 @@ private:
     bool Done = false;
     bool Locked = false;
     bool Savepoint = false;
+    bool Flat = false;
 };
 
 }  // namespace pelko::service
