@@ -76,6 +76,15 @@ TEST(ServiceHttp, AmbiguousOrOversizedRequestsAreRefusedBeforeTheirBody) {
     endless.Send(start + "X-Long: ");
     for (int i = 0; i < 20 && endless.Send(std::string(1024, 'b')); ++i) {}
     EXPECT_EQ(StatusLine(endless.Receive()).substr(0, 12), "HTTP/1.1 431");
+    // Two requests in one piece get two replies, in order, on the kept connection.
+    RawConnection pipelined(port);
+    const std::string one = "POST /pelko/top10.php HTTP/1.1\r\nHost: x\r\nContent-Length: 6\r\n\r\nrgid=2";
+    pipelined.Send(one + one + "GET /pelko/nothing.html HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    const std::string replies = pipelined.Receive();
+    EXPECT_EQ(replies.find("HTTP/1.1 200"), 0u);
+    EXPECT_NE(replies.find("HTTP/1.1 200", 10), std::string::npos);
+    EXPECT_NE(replies.find("HTTP/1.1 404"), std::string::npos);
+    EXPECT_TRUE(pipelined.Closed());
     // The service is still there for everyone else, and a read after a write sees it.
     const std::string top10 = service.BaseUrl().toStdString() + "/pelko/top10.php";
     EXPECT_EQ(Post(top10, "gid=2").Body, "");
@@ -179,6 +188,12 @@ TEST(ServiceHttp, LinksOutOfTheDataFolderAreNotFollowed) {
     ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
     inside.write("cards");
     inside.close();
+    QFile big(data.filePath(QStringLiteral("downloads/big.bin")));  // streamed in pieces
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    std::string bigBytes;
+    for (int i = 0; i < 3 * 1024 * 1024; ++i) bigBytes += static_cast<char>((i * 131) >> 3);
+    big.write(bigBytes.data(), static_cast<qint64>(bigBytes.size()));
+    big.close();
     ASSERT_TRUE(QFile::link(secret.fileName(), data.filePath(QStringLiteral("downloads/leak.txt"))));
     ASSERT_TRUE(QFile::link(inside.fileName(), data.filePath(QStringLiteral("downloads/alias.txt"))));
     ASSERT_TRUE(QFile::remove(data.filePath(QStringLiteral("news.html"))));
@@ -187,8 +202,9 @@ TEST(ServiceHttp, LinksOutOfTheDataFolderAreNotFollowed) {
     struct Case {
         const char* Path;
         long Status;
-        const char* Body;
+        std::string Body;
     } cases[] = {
+        {"/downloads/zirur/cards/big.bin", 200, bigBytes},
         {"/downloads/zirur/cards/real.txt", 200, "cards"},
         {"/downloads/zirur/cards/alias.txt", 200, "cards"},  // a link that stays inside
         {"/downloads/zirur/cards/leak.txt", 404, "no"},
@@ -197,6 +213,6 @@ TEST(ServiceHttp, LinksOutOfTheDataFolderAreNotFollowed) {
     for (const Case& c : cases) {
         const HttpReply r = HttpClient().Get(base + c.Path);
         EXPECT_EQ(r.Status, c.Status) << c.Path;
-        EXPECT_EQ(r.Body, c.Body) << c.Path;
+        EXPECT_TRUE(r.Body == c.Body) << c.Path << ": " << r.Body.size() << " bytes";
     }
 }
