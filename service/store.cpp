@@ -144,6 +144,12 @@ bool Store::Connect(QString* error) {
         return false;
     }
     QSqlQuery q(Database);
+    // Our statements are prepared once and run with new values all the time: a
+    // plan made for every run cost more than running them.
+    if (Postgres && !Exec(q, QStringLiteral("SET plan_cache_mode = force_generic_plan"))) {
+        *error = q.lastError().text();
+        return false;
+    }
     if (!Postgres) {
         // WAL lets readers run beside the writer; FULL keeps every commit on disk
         // before the reply that reports it. The log is cut back after checkpoints.
