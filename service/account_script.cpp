@@ -1,13 +1,16 @@
 // The account script: register, log in, member count, club top ten, rating place,
 // game records, Kavs and profiles.
 #include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 #include "field_rules.h"
+#include "photo_check.h"
 #include "script_context.h"
 
 namespace pelko::service {
@@ -145,6 +148,11 @@ QByteArray ReadGameRecord(ScriptContext& c, const FormFields& f, const QString& 
     return "ok$" + parts.join(QLatin1Char(' ')).toUtf8() + "$";
 }
 
+// The service grants the cycle award only for cycles it saw complete, so a
+// record moves as play moves it: Kon grows by at most one per write and at most
+// once per MinGameIntervalS; Sessions grows by one only with KonL back at 0 and
+// after 25 increases of Kon since the last completed cycle. Each cycle seen
+// complete allows one result in the rated world table.
 QByteArray WriteGameRecord(ScriptContext& c, const FormFields& f, const QString& game) {
     const QString nick = f.Value(QStringLiteral("nick"));
     const auto kon = ParseInteger(f.Value(game + QStringLiteral("kon")), 0, MostCount);
@@ -158,16 +166,52 @@ QByteArray WriteGameRecord(ScriptContext& c, const FormFields& f, const QString&
     if (r2.isEmpty()) r2 = QStringLiteral("#");
     if (!kon || !best || !rating || !sessions || !konl || !score || !r1 || !GoodShortWord(r2, 10)) return NoReply();
     if (!CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw")))) return NoReply();
-    // One statement, so concurrent writes of one record (several instances) cannot collide.
+    const QString key = NickKey(nick);
     QSqlQuery q(c.Storage.Db());
     Transaction tx(c.Storage);
+    if (!tx.Ok()) return NoReply();
+    // The row is locked until the commit (SQLite: the transaction holds the write lock).
+    if (!c.Storage.Exec(q,
+                        QStringLiteral("SELECT kon, sessions, kon_steps, kon_at, cycles_seen FROM game_records"
+                                       " WHERE nick_key = ? AND game = ?") +
+                            (c.Storage.IsPostgres() ? QStringLiteral(" FOR UPDATE") : QString()),
+                        {key, game}))
+        return NoReply();
+    qint64 oldKon = 0, oldSessions = 0, steps = 0, konAt = 0, seen = 0;
+    if (q.next()) {
+        oldKon = q.value(0).toLongLong();
+        oldSessions = q.value(1).toLongLong();
+        steps = q.value(2).toLongLong();
+        konAt = q.value(3).toLongLong();
+        seen = q.value(4).toLongLong();
+    }
+    c.Storage.ReleaseStatements();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 konStep = *kon - oldKon;
+    const qint64 sessionStep = *sessions - oldSessions;
+    if (c.CheckGameRecords) {
+        if (konStep < 0 || konStep > 1 || sessionStep < 0 || sessionStep > 1) return NoReply();
+        if (konStep == 1 && konAt > 0 && now - konAt < c.MinGameIntervalS) return NoReply();
+        steps += konStep;
+        if (sessionStep == 1) {
+            if (*konl != 0 || steps < 25) return NoReply();
+            steps = 0;
+            seen += 1;
+        }
+    } else {
+        seen += std::max<qint64>(0, sessionStep);
+    }
+    if (konStep > 0) konAt = now;
     if (!c.Storage.Exec(q,
                         QStringLiteral("INSERT INTO game_records (nick_key, game, kon, best, rating, sessions, konl,"
-                                       " score, r1, r2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                       " score, r1, r2, kon_steps, kon_at, cycles_seen)"
+                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                                        " ON CONFLICT (nick_key, game) DO UPDATE SET kon = excluded.kon,"
                                        " best = excluded.best, rating = excluded.rating, sessions = excluded.sessions,"
-                                       " konl = excluded.konl, score = excluded.score, r1 = excluded.r1, r2 = excluded.r2"),
-                        {NickKey(nick), game, *kon, *best, *rating, *sessions, *konl, *score, *r1, r2}))
+                                       " konl = excluded.konl, score = excluded.score, r1 = excluded.r1, r2 = excluded.r2,"
+                                       " kon_steps = excluded.kon_steps, kon_at = excluded.kon_at,"
+                                       " cycles_seen = excluded.cycles_seen"),
+                        {key, game, *kon, *best, *rating, *sessions, *konl, *score, *r1, r2, steps, konAt, seen}))
         return NoReply();
     return tx.Commit() ? OkReply() : NoReply();
 }
@@ -236,26 +280,59 @@ QByteArray WriteProfile(ScriptContext& c, const FormFields& f) {
     for (const auto& p : ProfileFields) updates << QStringLiteral("%1 = excluded.%1").arg(QString::fromLatin1(p.Column));
     QSqlQuery q(c.Storage.Db());
     Transaction tx(c.Storage);
-    if (!q.prepare(QStringLiteral("INSERT INTO profiles (%1) VALUES (%2) ON CONFLICT (nick_key) DO UPDATE SET %3")
-                       .arg(columns.join(QLatin1String(", ")),
-                            QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")),
-                            updates.join(QLatin1String(", ")))))
+    if (!c.Storage.Exec(q,
+                        QStringLiteral("INSERT INTO profiles (%1) VALUES (%2) ON CONFLICT (nick_key) DO UPDATE SET %3")
+                            .arg(columns.join(QLatin1String(", ")),
+                                 QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")),
+                                 updates.join(QLatin1String(", "))),
+                        QVariantList(values)))
         return NoReply();
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) return NoReply();
     return tx.Commit() ? OkReply() : NoReply();
+}
+
+// The photo arrives base64-encoded in a form post with the owner's password; it
+// is stored only when it decodes as a JPEG of the photo size.
+QByteArray WritePhoto(ScriptContext& c, const FormFields& f) {
+    const QString nick = f.Value(QStringLiteral("nick"));
+    const QByteArray base64 = f.Value(QStringLiteral("photo")).toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || !GoodPhoto(*decoded)) return NoReply();
+    if (!CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw")))) return NoReply();
+    // The stored spelling of the nick names the file, as the photo folder is read by it.
+    QSqlQuery q(c.Storage.Db());
+    if (!c.Storage.Exec(q, QStringLiteral("SELECT nick FROM members WHERE nick_key = ?"), {NickKey(nick)}) || !q.next())
+        return NoReply();
+    const QString stored = q.value(0).toString();
+    c.Storage.ReleaseStatements();
+    if (!GoodAccountNick(stored)) return NoReply();
+    return StorePhoto(QDir(c.DataDir).filePath(QStringLiteral("photo")), stored, *decoded) ? OkReply() : NoReply();
+}
+
+}  // namespace
+
+namespace {
+
+// A hash of a password nobody has, at the cost new hashes get, checked in place
+// of a member's hash when the nick is unknown.
+const QByteArray& DummyHash(HashCost cost) {
+    static const QByteArray interactive = HashPassword(QStringLiteral("no-such-member"), HashCost::Interactive);
+    static const QByteArray minimum = HashPassword(QStringLiteral("no-such-member"), HashCost::Minimum);
+    return cost == HashCost::Interactive ? interactive : minimum;
 }
 
 }  // namespace
 
 bool CheckMemberPassword(ScriptContext& c, const QString& nick, const QString& password) {
     if (!GoodAccountNick(nick) || !GoodPassword(password)) return false;
-    if (c.Guard.Blocked(c.ClientAddress)) return false;
+    const QString key = NickKey(nick);
+    if (c.Guard.Blocked(key, c.ClientAddress)) return false;
     QSqlQuery q(c.Storage.Db());
-    if (!c.Storage.Exec(q, QStringLiteral("SELECT pw_hash FROM members WHERE nick_key = ?"), {NickKey(nick)})) return false;
-    const bool good = q.next() && VerifyPassword(q.value(0).toString().toLatin1(), password);
-    if (good) c.Guard.Succeeded(c.ClientAddress);
-    else c.Guard.Failed(c.ClientAddress);
+    if (!c.Storage.Exec(q, QStringLiteral("SELECT pw_hash FROM members WHERE nick_key = ?"), {key})) return false;
+    const bool known = q.next();
+    const QByteArray hash = known ? q.value(0).toString().toLatin1() : DummyHash(c.Cost);
+    c.Storage.ReleaseStatements();  // no read snapshot held while hashing
+    const bool good = VerifyPassword(hash, password) && known;
+    if (!good) c.Guard.Failed(key, c.ClientAddress);
     return good;
 }
 
@@ -266,6 +343,8 @@ bool CreditKavs(Store& store, const QString& nickKey, qint64 amount) {
            q.numRowsAffected() == 1;
 }
 
+QByteArray HandlePhoto(ScriptContext& c, const FormFields& f) { return WritePhoto(c, f); }
+
 QByteArray HandleAccount(ScriptContext& c, const FormFields& f) {
     auto selector = [&](const char* name) { return f.Value(QString::fromLatin1(name)) == QLatin1String("0"); };
     if (selector("label0")) return Login(c, f);
@@ -274,6 +353,7 @@ QByteArray HandleAccount(ScriptContext& c, const FormFields& f) {
     if (selector("labelkavsave")) return AddKavs(c, f);
     if (selector("labelinforead")) return ReadProfile(c, f);
     if (selector("labelinfosave")) return WriteProfile(c, f);
+    if (selector("labelphotosave")) return WritePhoto(c, f);
     QString game, value;
     if (f.FindSuffix(QStringLiteral("konl"), &game, &value)) {
         return GoodGamePrefix(game) ? WriteGameRecord(c, f, game) : NoReply();

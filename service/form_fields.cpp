@@ -26,9 +26,21 @@ QString FromCp1251(const QByteArray& bytes) {
     return QString::fromStdString(Cp1251ToUtf8(std::string_view(bytes.constData(), bytes.size())));
 }
 
+// UTF-8 only when the sender says so; Windows-1251 is what the game speaks.
 QString Decode(const QByteArray& bytes, const QByteArray& charset) {
-    if (charset == "windows-1251" || charset == "cp1251") return FromCp1251(bytes);
-    return QString::fromUtf8(bytes);
+    if (charset == "utf-8" || charset == "utf8") return QString::fromUtf8(bytes);
+    return FromCp1251(bytes);
+}
+
+// A text post carries its values as they are: a blank or a byte outside ASCII
+// can only come from one. A percent-encoded form has neither, whether or not the
+// sender named a charset.
+bool RawText(const QByteArray& body) {
+    for (const char ch : body) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == ' ' || b >= 0x80) return true;
+    }
+    return false;
 }
 
 QByteArray PercentDecode(QByteArray bytes) {
@@ -42,7 +54,7 @@ FormFields FormFields::Parse(const QByteArray& body, const QByteArray& contentTy
     FormFields out;
     if (body.isEmpty()) return out;
     const QByteArray charset = CharsetOf(contentType);
-    const bool escaped = !charset.isEmpty();
+    const bool escaped = !charset.isEmpty() || !RawText(body);
     for (const QByteArray& pair : body.split('&')) {
         const qsizetype eq = pair.indexOf('=');
         if (eq <= 0) continue;  // a pair without a name carries nothing
@@ -52,8 +64,8 @@ FormFields FormFields::Parse(const QByteArray& body, const QByteArray& contentTy
             name = PercentDecode(name);
             value = PercentDecode(value);
         }
-        QString decodedName = escaped ? Decode(name, charset) : FromCp1251(name);
-        QString decodedValue = escaped ? Decode(value, charset) : FromCp1251(value);
+        QString decodedName = Decode(name, charset);
+        QString decodedValue = Decode(value, charset);
         // Line ends are never part of a field; a client may add one after the body.
         while (decodedValue.endsWith(QLatin1Char('\n')) || decodedValue.endsWith(QLatin1Char('\r')))
             decodedValue.chop(1);

@@ -1,7 +1,9 @@
 // The fields of a request body. Two encodings arrive at the scripts:
 //  - text posts: name=value pairs joined by "&", Windows-1251 bytes, no escaping;
-//  - form posts: percent-encoded pairs, announced by a charset parameter in the
-//    Content-Type ("application/x-www-form-urlencoded; charset=UTF-8").
+//  - form posts: percent-encoded pairs, with or without a charset parameter in
+//    the Content-Type; without one the decoded bytes are read as Windows-1251.
+// A body with a raw blank or a byte above ASCII is a text post; any other body
+// is percent-decoded.
 #pragma once
 
 #include <QByteArray>

@@ -1,29 +1,48 @@
 #include "login_guard.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 
 namespace pelko::service {
 
 namespace {
 constexpr qint64 ForgetAfterMs = 15 * 60 * 1000;
-constexpr int MostAddresses = 100000;
 }  // namespace
 
-LoginGuard::LoginGuard(int freeFailures, qint64 firstPauseMs, qint64 longestPauseMs)
-    : FreeFailures(freeFailures), FirstPauseMs(firstPauseMs), LongestPauseMs(longestPauseMs) {
+LoginGuard::LoginGuard(int freeFailures, qint64 firstPauseMs, qint64 longestPauseMs, int mostEntries)
+    : FreeFailures(freeFailures), FirstPauseMs(firstPauseMs), LongestPauseMs(longestPauseMs),
+      MostEntries(std::max(1, mostEntries)) {
     Clock.start();
 }
 
-bool LoginGuard::Blocked(const QString& address) {
-    const auto it = Entries.constFind(address);
-    return it != Entries.constEnd() && it->BlockedUntil > Clock.elapsed();
+bool LoginGuard::BlockedIn(const Table& table, const QString& key, qint64 now) const {
+    const auto it = table.Entries.constFind(key);
+    return it != table.Entries.constEnd() && it->BlockedUntil > now;
 }
 
-void LoginGuard::Failed(const QString& address) {
+bool LoginGuard::Blocked(const QString& nickKey, const QString& address) {
+    QMutexLocker locker(&Lock);
     const qint64 now = Clock.elapsed();
-    if (Entries.size() >= MostAddresses) Prune(now);
-    Entry& e = Entries[address];
-    if (now - e.LastFailure > ForgetAfterMs) e.Failures = 0;
+    return BlockedIn(Nicks, nickKey, now) || BlockedIn(Addresses, address, now);
+}
+
+void LoginGuard::FailIn(Table& table, const QString& key, qint64 now) {
+    auto it = table.Entries.find(key);
+    if (it == table.Entries.end()) {
+        if (table.Entries.size() >= MostEntries) {
+            // Full: the least recently failed entry makes room; the rest stay.
+            table.Entries.remove(table.Recency.back());
+            table.Recency.pop_back();
+        }
+        table.Recency.push_front(key);
+        it = table.Entries.insert(key, Entry{});
+        it->Place = table.Recency.begin();
+    } else {
+        table.Recency.splice(table.Recency.begin(), table.Recency, it->Place);
+    }
+    Entry& e = *it;
+    if (now - e.LastFailure > ForgetAfterMs && e.BlockedUntil <= now) e.Failures = 0;
     e.LastFailure = now;
     ++e.Failures;
     if (e.Failures >= FreeFailures) {
@@ -32,14 +51,16 @@ void LoginGuard::Failed(const QString& address) {
     }
 }
 
-void LoginGuard::Succeeded(const QString& address) { Entries.remove(address); }
+void LoginGuard::Failed(const QString& nickKey, const QString& address) {
+    QMutexLocker locker(&Lock);
+    const qint64 now = Clock.elapsed();
+    FailIn(Nicks, nickKey, now);
+    FailIn(Addresses, address, now);
+}
 
-void LoginGuard::Prune(qint64 now) {
-    for (auto it = Entries.begin(); it != Entries.end();) {
-        if (now - it->LastFailure > ForgetAfterMs && it->BlockedUntil <= now) it = Entries.erase(it);
-        else ++it;
-    }
-    if (Entries.size() >= MostAddresses) Entries.clear();  // under a flood, forget rather than grow
+int LoginGuard::Entries() const {
+    QMutexLocker locker(&Lock);
+    return static_cast<int>(Nicks.Entries.size() + Addresses.Entries.size());
 }
 
 }  // namespace pelko::service

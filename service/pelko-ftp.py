@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
-"""The FTP store for the players' photos: one account that may only upload
-(and list) files in the photo folder of the service's data folder.
+"""The FTP store for uploads of the players' photos, kept for old clients.
+
+Photos reach the photo folder only through the account script (an upload with
+the member's password, checked as a JPEG of 200 x 250 pixels). With one shared
+login anyone could write here, so this store never writes where anything is
+served: uploads land in a staging folder for the operator to look at.
 
     pelko-ftp.py --config FILE
 
@@ -8,9 +12,12 @@ The config file holds key=value lines:
     listen=127.0.0.1:2121
     user=pelko
     password=...
-    folder=/path/to/data/photo
-    passive_ports=60000-60099   (optional)
-    auth_failed_delay=3         (optional, seconds before a wrong password is answered)
+    folder=/path/to/data/photo    the service's photo folder, never written
+    staging=/path/to/staging      (optional; default: photo-staging next to folder)
+    passive_ports=60000-60099     (optional)
+    auth_failed_delay=3           (optional, seconds before a wrong password is answered)
+    max_upload=131072             (optional, bytes; a longer upload is cut off and removed)
+    connections_per_address=4     (optional)
 Prints "pelko-ftp listening on ftp://HOST:PORT/" once it accepts connections.
 """
 import argparse
@@ -18,10 +25,13 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
-MAX_UPLOAD = 2 * 1024 * 1024  # a photo of 200 x 250 pixels is far smaller
+# What a client needs to log in and store one file; everything else (STOU, APPE,
+# DELE, RNFR, RETR, LIST, MKD, SITE ...) is refused.
+ALLOWED = {"USER", "PASS", "QUIT", "NOOP", "SYST", "FEAT", "OPTS", "TYPE", "MODE", "STRU",
+           "PASV", "EPSV", "PWD", "CWD", "STOR"}
 
 
 def read_config(path):
@@ -39,18 +49,47 @@ def read_config(path):
     return values
 
 
+class LimitedReceiver(DTPHandler):
+    """Cuts an upload off as soon as it passes the size limit."""
+
+    limit = 128 * 1024
+
+    def handle_read(self):
+        super().handle_read()
+        if self.receive and self.tot_bytes_received > self.limit and not self._closed:
+            self._resp = ("552 Upload too large; discarded.", lambda *a, **k: None)
+            self.close()
+
+    handle_read_event = handle_read  # the base class binds its own reader under this name
+
+
 class PhotoHandler(FTPHandler):
-    """Takes only small .jpg files with plain names."""
+    """Takes only small NICK.jpg files into the staging folder."""
+
+    dtp_handler = LimitedReceiver
+
+    def pre_process_command(self, line, cmd, arg):
+        if cmd not in ALLOWED:
+            self.respond("502 Command not allowed here.")
+            return
+        return super().pre_process_command(line, cmd, arg)
 
     def ftp_STOR(self, file, mode="w"):
         name = os.path.basename(file)
-        if not name.lower().endswith(".jpg") or name.startswith(".") or os.path.dirname(file) != self.fs.root:
-            self.respond("553 Only NICK.jpg in the photo folder.")
+        if (mode != "w" or not name.lower().endswith(".jpg") or name.startswith(".")
+                or os.path.dirname(file) != self.fs.root):
+            self.respond("553 Only NICK.jpg in the upload folder.")
             return
         return super().ftp_STOR(file, mode)
 
+    def on_incomplete_file_received(self, file):
+        try:
+            os.remove(file)
+        except OSError:
+            pass
+
     def on_file_received(self, file):
-        if os.path.getsize(file) > MAX_UPLOAD:
+        if os.path.getsize(file) > LimitedReceiver.limit:
             os.remove(file)
 
 
@@ -60,20 +99,28 @@ def main():
     args = parser.parse_args()
     cfg = read_config(args.config)
     host, _, port = cfg["listen"].rpartition(":")
-    os.makedirs(cfg["folder"], exist_ok=True)
+    photo = os.path.abspath(cfg["folder"])
+    staging = os.path.abspath(cfg.get("staging") or os.path.join(os.path.dirname(photo), "photo-staging"))
+    if os.path.realpath(staging) == os.path.realpath(photo):
+        sys.exit("pelko-ftp: the staging folder must not be the photo folder")
+    os.makedirs(staging, exist_ok=True)
+    LimitedReceiver.limit = int(cfg.get("max_upload", "131072"))
     authorizer = DummyAuthorizer()
-    # e: change folder, l: list, w: store. No reading back, deleting or renaming.
-    authorizer.add_user(cfg["user"], cfg["password"], os.path.abspath(cfg["folder"]), perm="elw")
+    # e: change folder, w: store. No listing, reading back, deleting or renaming.
+    authorizer.add_user(cfg["user"], cfg["password"], staging, perm="ew")
     PhotoHandler.authorizer = authorizer
     PhotoHandler.banner = "Pelko photo store"
     PhotoHandler.permit_foreign_addresses = False
     PhotoHandler.auth_failed_timeout = float(cfg.get("auth_failed_delay", "3"))
+    PhotoHandler.timeout = 60
     if "passive_ports" in cfg:
         low, high = (int(x) for x in cfg["passive_ports"].split("-"))
         PhotoHandler.passive_ports = range(low, high + 1)
     server = FTPServer((host or "127.0.0.1", int(port)), PhotoHandler)
     server.max_cons = 64
+    server.max_cons_per_ip = int(cfg.get("connections_per_address", "4"))
     bound = server.socket.getsockname()
+    print(f"pelko-ftp: uploads go to {staging}", file=sys.stderr, flush=True)
     print(f"pelko-ftp listening on ftp://{bound[0]}:{bound[1]}/", flush=True)
     server.serve_forever(handle_exit=True)
 

@@ -17,6 +17,9 @@ struct ScriptContext {
     LoginGuard& Guard;
     HashCost Cost = HashCost::Interactive;
     QString ClientAddress;
+    QString DataDir;                // photos go to DataDir/photo
+    qint64 MinGameIntervalS = 30;   // shortest time between two started rated games
+    bool CheckGameRecords = true;   // off: records are taken as written (tests seeding state)
 };
 
 // Replies of the scripts (UTF-8 text; the front declares the charset).
@@ -26,11 +29,14 @@ inline QByteArray OkReply() { return QByteArrayLiteral("ok"); }
 QByteArray HandleAccount(ScriptContext& context, const FormFields& fields);
 QByteArray HandleWorld(ScriptContext& context, const FormFields& fields);
 QByteArray HandleStats(ScriptContext& context, const FormFields& fields);
+// The photo script: nick, pw and photo (base64 JPEG) in a form post.
+QByteArray HandlePhoto(ScriptContext& context, const FormFields& fields);
 
 // The lower-case key under which nicks are unique.
 inline QString NickKey(const QString& nick) { return nick.toLower(); }
 
-// Checks `password` against the stored hash of `nick`, through the guard.
+// Checks `password` against the stored hash of `nick`, through the guard. An
+// unknown nick costs a hash check too, so the time of the answer tells nothing.
 bool CheckMemberPassword(ScriptContext& context, const QString& nick, const QString& password);
 
 // Adds `amount` Kavs to a member inside the caller's transaction.

@@ -3,72 +3,61 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
 
 #include "form_fields.h"
+#include "script_runner.h"
 #include "script_context.h"
 #include "string_cipher.h"
 
 namespace pelko::service {
 
+struct HttpRequest {
+    QByteArray Method;
+    QString Path;  // percent-decoded, without the query
+    QList<QPair<QByteArray, QByteArray>> Headers;  // names in lower case
+    QByteArray Body;
+    bool KeepAlive = true;
+
+    QByteArray Header(const char* name) const {
+        for (const auto& h : Headers)
+            if (h.first == name) return h.second;
+        return {};
+    }
+};
+
 namespace {
 
-using Status = QHttpServerResponder::StatusCode;
-
 const QByteArray ScriptType = QByteArrayLiteral("text/html; charset=utf-8");
+constexpr qsizetype HeadLimit = 8 * 1024;
+constexpr qint64 SocketBuffer = 16 * 1024;  // what Qt may hold for us beyond our own buffer
+constexpr qint64 FileChunk = 32 * 1024;
 
-// Refuses a request body that announces more than the limit (or a chunked one,
-// whose size is not known in advance) before the HTTP layer buffers it.
-class GuardedTcpServer : public QTcpServer {
-public:
-    GuardedTcpServer(qint64 bodyLimit, QObject* parent) : QTcpServer(parent), BodyLimit(bodyLimit) {}
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        // Connected before the HTTP layer connects its own reader, so this runs first.
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, limit = BodyLimit] { Inspect(socket, limit); });
-        addPendingConnection(socket);
+QByteArray StatusText(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 408: return "Request Timeout";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
+    default: return "Error";
     }
+}
 
-private:
-    static void Inspect(QTcpSocket* socket, qint64 limit) {
-        const QByteArray head = socket->peek(64 * 1024).toLower();
-        const qsizetype end = head.indexOf("\r\n\r\n");
-        bool refuse = false;
-        if (end < 0) {
-            refuse = socket->bytesAvailable() > limit + 16 * 1024;  // headers that never end
-        } else {
-            const QByteArray headers = head.left(end);
-            refuse = headers.contains("transfer-encoding: chunked");
-            const qsizetype at = headers.indexOf("\r\ncontent-length:");
-            if (at >= 0) {
-                const qsizetype lineEnd = headers.indexOf('\r', at + 2);
-                bool ok = false;
-                const qint64 length =
-                    headers.mid(at + 17, lineEnd < 0 ? -1 : lineEnd - at - 17).trimmed().toLongLong(&ok);
-                if (!ok || length > limit) refuse = true;
-            }
-        }
-        if (refuse) {
-            socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/html; charset=utf-8\r\n"
-                          "Content-Length: 2\r\nConnection: close\r\n\r\nno");
-            socket->flush();
-            socket->disconnectFromHost();
-            socket->readAll();  // nothing of it reaches the HTTP layer
-        }
-    }
-
-    qint64 BodyLimit;
-};
+QByteArray ReplyHead(int status, const QByteArray& type, qint64 length, bool keepAlive) {
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + StatusText(status) + "\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + QByteArray::number(length) + (keepAlive ? "\r\n" : "\r\nConnection: close\r\n") +
+           "\r\n";
+}
 
 bool SafeFileName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._~()!,@-]{0,99}$"));
@@ -99,19 +88,249 @@ bool ReadPauseFile(const QString& path, const char* key) {
     return false;
 }
 
+QHostAddress Plain4(QHostAddress address) {
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped) address = QHostAddress(v4);
+    return address;
+}
+
 }  // namespace
 
-ServiceFront::ServiceFront(ServiceConfig config, Store& store, LoginGuard& guard, QObject* parent)
-    : QAbstractHttpServer(parent), Config(std::move(config)), Storage(store), Guard(guard) {}
+
+// One client connection: reads one request at a time into a bounded buffer and
+// hands it to the front; the next is read once the reply is on its way.
+class HttpConnection : public QObject {
+public:
+    HttpConnection(ServiceFront* front, QTcpSocket* socket) : QObject(front), Front(front), Socket(socket) {
+        socket->setParent(this);
+        socket->setReadBufferSize(SocketBuffer);
+        Timer.setSingleShot(true);
+        connect(&Timer, &QTimer::timeout, this, [this] { TimedOut(); });
+        connect(socket, &QTcpSocket::readyRead, this, [this] { Read(); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] { Written(); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { Close(); });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this] { Close(); });
+        ++Front->Live;
+        Wait(Front->Config.IdleTimeoutMs);
+        Read();
+    }
+    ~HttpConnection() override { --Front->Live; }
+
+    QHostAddress Peer() const { return Plain4(Socket->peerAddress()); }
+
+    void Reply(int status, const QByteArray& type, const QByteArray& body) {
+        if (Closed) return;
+        Socket->write(ReplyHead(status, type, body.size(), KeepAlive) + body);
+        Finished();
+    }
+
+    void ReplyFile(std::unique_ptr<QFile> file, const QByteArray& type) {
+        if (Closed) return;
+        Socket->write(ReplyHead(200, type, file->size(), KeepAlive));
+        Streaming = std::move(file);
+        Wait(Front->Config.IdleTimeoutMs);
+        Pump();
+    }
+
+private:
+    void Wait(int ms) { Timer.start(ms); }
+
+    void Read() {
+        if (Closed || Busy || Streaming) return;  // the bytes wait in the socket (and the network) meanwhile
+        const qint64 room = HeadLimit + 4 + Front->Config.PhotoBodyLimit - In.size();
+        if (Socket->bytesAvailable() > 0) {
+            if (In.isEmpty()) Wait(Front->Config.RequestTimeoutMs);  // a request has begun: its clock runs
+            In += Socket->read(qMax<qint64>(0, qMin(room, Socket->bytesAvailable())));
+        }
+        Parse();
+    }
+
+    void Parse() {
+        if (Closed || Busy || Streaming) return;
+        if (In.isEmpty()) return;
+        const qsizetype end = In.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (In.size() > HeadLimit) Refuse(431);
+            return;
+        }
+        if (end > HeadLimit) return Refuse(431);
+        HttpRequest request;
+        qint64 length = 0;
+        int problem = 0;
+        if (!ParseHead(In.left(end), request, &length, &problem)) return Refuse(problem);
+        const qint64 limit = request.Path == QLatin1String("/pelko/photo.php") ? Front->Config.PhotoBodyLimit
+                                                                                : Front->Config.BodyLimit;
+        if (length > limit) return Refuse(413);
+        if (In.size() < end + 4 + length) {
+            if (!ContinueSent && request.Header("expect").toLower() == "100-continue") {
+                Socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+                ContinueSent = true;
+            }
+            return;
+        }
+        request.Body = In.mid(end + 4, length);
+        In.remove(0, end + 4 + length);
+        ContinueSent = false;
+        KeepAlive = request.KeepAlive;
+        Busy = true;
+        Timer.stop();  // the reply comes from us; no clock on the client meanwhile
+        Front->Handle(this, request);
+    }
+
+    // The head of a request; refuses what could be read two ways (a body length
+    // given twice differently, or together with a transfer coding).
+    static bool ParseHead(const QByteArray& head, HttpRequest& request, qint64* length, int* problem) {
+        *problem = 400;
+        const QList<QByteArray> lines = head.split('\n');
+        const QList<QByteArray> first = lines[0].trimmed().split(' ');
+        if (first.size() != 3 || !first[2].startsWith("HTTP/1.")) return false;
+        request.Method = first[0];
+        const bool http10 = first[2] == "HTTP/1.0";
+        QByteArray target = first[1];
+        const qsizetype query = target.indexOf('?');
+        if (query >= 0) target.truncate(query);
+        if (!target.startsWith('/')) return false;
+        request.Path = QUrl::fromPercentEncoding(target);
+        std::optional<qint64> announced;
+        bool coded = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QByteArray line = lines[i];
+            if (line.endsWith('\r')) line.chop(1);
+            if (line.isEmpty()) return false;
+            if (line[0] == ' ' || line[0] == '\t') return false;  // folded header lines are not taken
+            const qsizetype colon = line.indexOf(':');
+            if (colon <= 0) return false;
+            const QByteArray name = line.left(colon).toLower();
+            if (name.contains(' ') || name.contains('\t')) return false;
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            request.Headers.append({name, value});
+            if (name == "content-length") {
+                bool ok = false;
+                const qint64 n = value.toLongLong(&ok);
+                if (!ok || n < 0 || value.startsWith('+') || (announced && *announced != n)) return false;
+                announced = n;
+            } else if (name == "transfer-encoding") {
+                coded = true;
+            }
+        }
+        if (coded) {
+            *problem = announced ? 400 : 411;  // only bodies of announced length are taken
+            return false;
+        }
+        *length = announced.value_or(0);
+        const QByteArray connection = request.Header("connection").toLower();
+        request.KeepAlive = http10 ? connection.contains("keep-alive") : !connection.contains("close");
+        return true;
+    }
+
+    void Refuse(int status) {
+        KeepAlive = false;
+        Busy = true;
+        In.clear();
+        Reply(status, ScriptType, QByteArrayLiteral("no"));
+    }
+
+    // A reply is written: close, or go on with the next request.
+    void Finished() {
+        if (!KeepAlive) {
+            Closed = true;
+            Wait(Front->Config.IdleTimeoutMs);  // a peer that never takes the last reply is cut off
+            Socket->disconnectFromHost();
+            return;
+        }
+        Busy = false;
+        Wait(In.isEmpty() ? Front->Config.IdleTimeoutMs : Front->Config.RequestTimeoutMs);
+        // From the event loop, not from here: pipelined requests answered at once
+        // would otherwise nest one call per request.
+        QMetaObject::invokeMethod(this, [this] { Read(); }, Qt::QueuedConnection);
+    }
+
+    void Written() {
+        if (Streaming) {
+            Wait(Front->Config.IdleTimeoutMs);  // a reader that stops taking bytes is let go
+            Pump();
+        }
+    }
+
+    void Pump() {
+        while (Streaming && Socket->bytesToWrite() < FileChunk) {
+            const QByteArray chunk = Streaming->read(FileChunk);
+            if (chunk.isEmpty()) {
+                Streaming.reset();
+                Finished();
+                return;
+            }
+            Socket->write(chunk);
+        }
+    }
+
+    void TimedOut() {
+        if (Closed) return Socket->abort();
+        if (!Busy && !Streaming && !In.isEmpty()) return Refuse(408);
+        Closed = true;
+        Socket->abort();
+    }
+
+    void Close() {
+        if (Closed && Socket->state() != QAbstractSocket::UnconnectedState) return;  // still flushing a last reply
+        Closed = true;
+        Timer.stop();
+        Streaming.reset();
+        deleteLater();
+    }
+
+    ServiceFront* Front;
+    QTcpSocket* Socket;
+    QTimer Timer;
+    QByteArray In;
+    std::unique_ptr<QFile> Streaming;
+    bool Busy = false;
+    bool KeepAlive = true;
+    bool ContinueSent = false;
+    bool Closed = false;
+};
+
+ServiceFront::ServiceFront(ServiceConfig config, LoginGuard& guard, QObject* parent)
+    : QTcpServer(parent), Config(std::move(config)), Guard(guard) {
+    Plain.setMaxThreadCount(qMax(1, Config.Workers));
+    Plain.setExpiryTimeout(-1);
+    Passwords.setMaxThreadCount(qMax(1, Config.PasswordWorkers));
+    Passwords.setExpiryTimeout(-1);
+    Writer = new BatchWriter(Config, Guard);
+}
+
+ServiceFront::~ServiceFront() {
+    delete Writer;
+    Plain.waitForDone();
+    Passwords.waitForDone();
+    close();
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        if (dynamic_cast<HttpConnection*>(child)) delete child;
+}
 
 quint16 ServiceFront::Start(const QHostAddress& address, quint16 port) {
-    auto* server = new GuardedTcpServer(Config.BodyLimit, this);
-    if (!server->listen(address, port)) {
-        delete server;
-        return 0;
+    setMaxPendingConnections(256);
+    if (!listen(address, port)) return 0;
+    return serverPort();
+}
+
+void ServiceFront::incomingConnection(qintptr descriptor) {
+    auto* socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
     }
-    bind(server);
-    return server->serverPort();
+    if (Live >= Config.MostConnections) {
+        // Full: say so and close, rather than leave the caller hanging.
+        socket->write(ReplyHead(503, ScriptType, 2, false) + "no");
+        socket->disconnectFromHost();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(2000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+        return;
+    }
+    new HttpConnection(this, socket);
 }
 
 QByteArray ServiceFront::BootstrapPage() const {
@@ -128,79 +347,84 @@ QByteArray ServiceFront::BootstrapPage() const {
     return page;
 }
 
-QString ServiceFront::ClientAddress(const QHttpServerRequest& request) const {
-    if (Config.BehindProxy) {
-        const QByteArray forwarded = request.value("X-Forwarded-For");
-        // The last entry is the one our own proxy added; earlier ones come from the client.
-        if (!forwarded.isEmpty()) return QString::fromLatin1(forwarded.split(',').last().trimmed()).left(64);
+QString ServiceFront::ClientAddress(const HttpConnection* connection, const HttpRequest& request) const {
+    const QHostAddress peer = connection->Peer();
+    if (Config.TrustedProxies.contains(peer)) {
+        // The last entry is the one our proxy added; earlier ones come from the client.
+        const QByteArray forwarded = request.Header("x-forwarded-for");
+        const QHostAddress client(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+        if (!client.isNull()) return Plain4(client).toString();
     }
-    QHostAddress address = request.remoteAddress();
-    bool mapped = false;
-    const quint32 v4 = address.toIPv4Address(&mapped);
-    if (mapped) address = QHostAddress(v4);
-    return address.toString();
+    return peer.toString();
 }
 
-void ServiceFront::ServeFile(const QHttpServerRequest& request, QTcpSocket* socket, const QString& folder,
-                             const QString& name) {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    if (!SafeFileName(name)) {
-        responder.write(QByteArrayLiteral("no"), ScriptType, Status::NotFound);
-        return;
-    }
-    QFile file(QDir(Config.DataDir).filePath(folder + QLatin1Char('/') + name));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        responder.write(QByteArrayLiteral("no"), ScriptType, Status::NotFound);
-        return;
-    }
-    responder.write(file.readAll(), MimeType(name));
+void ServiceFront::ServeFile(HttpConnection* connection, const QString& folder, const QString& name) {
+    if (!SafeFileName(name)) return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
+    // Only files inside the folder: a link leading out of it is not followed.
+    const QString base = QDir(QDir(Config.DataDir).filePath(folder)).canonicalPath();
+    const QFileInfo info(QDir(Config.DataDir).filePath(folder + QLatin1Char('/') + name));
+    const QString real = info.canonicalFilePath();
+    auto file = std::make_unique<QFile>(real);
+    if (base.isEmpty() || real.isEmpty() || !real.startsWith(base + QLatin1Char('/')) || !QFileInfo(real).isFile() ||
+        !file->open(QIODevice::ReadOnly))
+        return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
+    connection->ReplyFile(std::move(file), MimeType(name));
 }
 
-bool ServiceFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const QString path = request.url().path();
-    const bool get = request.method() == QHttpServerRequest::Method::Get;
-    const bool post = request.method() == QHttpServerRequest::Method::Post;
+void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request) {
+    const QString& path = request.Path;
+    const bool get = request.Method == "GET";
+    const bool post = request.Method == "POST";
 
-    QByteArray (*script)(ScriptContext&, const FormFields&) = nullptr;
+    ScriptFunction script = nullptr;
     if (path == QLatin1String("/pelko/account.php")) script = &HandleAccount;
     else if (path == QLatin1String("/pelko/top10.php")) script = &HandleWorld;
     else if (path == QLatin1String("/pelko/stat.php")) script = &HandleStats;
+    else if (path == QLatin1String("/pelko/photo.php")) script = &HandlePhoto;
     if (script || path == QLatin1String("/pelko/tourney.php")) {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        QByteArray reply = NoReply();
-        const QByteArray body = request.body();
-        if (post && script && body.size() <= Config.BodyLimit) {
-            ScriptContext context{Storage, Guard, Config.Cost, ClientAddress(request)};
-            reply = script(context, FormFields::Parse(body, request.value("Content-Type")));
-            Storage.ReleaseStatements();
+        if (!post || !script) return connection->Reply(200, ScriptType, NoReply());
+        FormFields fields = FormFields::Parse(request.Body, request.Header("content-type"));
+        const QString address = ClientAddress(connection, request);
+        QPointer<HttpConnection> target(connection);
+        auto answer = [this, target](const ScriptReply& reply) {
+            QMetaObject::invokeMethod(
+                this, [target, reply] { if (target) target->Reply(reply.Status, ScriptType, reply.Body); },
+                Qt::QueuedConnection);
+        };
+        if (Batchable(script, fields)) {
+            Writer->Add({script, std::move(fields), address, answer});
+            return;
         }
-        responder.write(reply, ScriptType);
-        return true;
+        const qint64 read = TableRead(script, fields);
+        if (read >= 0) {
+            if (const auto cached = Tables().Get(read)) return connection->Reply(200, ScriptType, *cached);
+        }
+        QThreadPool& pool = fields.Has(QStringLiteral("pw")) ? Passwords : Plain;
+        pool.start([this, answer, script, fields = std::move(fields), address, read] {
+            const quint64 generation = read >= 0 ? Tables().Generation(read) : 0;
+            const ScriptReply reply = RunScript(Config, Guard, script, fields, address);
+            if (read >= 0 && reply.Status == 200) Tables().Put(read, reply.Body, generation);
+            if (const qint64 gid = TableWrite(script, fields); gid >= 0) Tables().Touch(gid);
+            answer(reply);
+        });
+        return;
     }
-    if (!get) {
-        missingHandler(request, socket);
-        return true;
-    }
+    if (!get) return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
     if (path == QLatin1String("/pelko/bootstrap.html")) {
-        makeResponder(request, socket).write(BootstrapPage(), ScriptType);
+        connection->Reply(200, ScriptType, BootstrapPage());
     } else if (path == QLatin1String("/get_ip.php")) {
-        makeResponder(request, socket).write(ClientAddress(request).toLatin1(), "text/plain; charset=utf-8");
+        connection->Reply(200, "text/plain; charset=utf-8", ClientAddress(connection, request).toLatin1());
     } else if (path == QLatin1String("/pelko/news.html")) {
-        ServeFile(request, socket, QStringLiteral("."), QStringLiteral("news.html"));
+        ServeFile(connection, QStringLiteral("."), QStringLiteral("news.html"));
     } else if (path.startsWith(QLatin1String("/pelko/photo/"))) {
-        ServeFile(request, socket, QStringLiteral("photo"), path.mid(13));
+        ServeFile(connection, QStringLiteral("photo"), path.mid(13));
     } else if (path.startsWith(QLatin1String("/musik/"))) {
-        ServeFile(request, socket, QStringLiteral("musik"), path.mid(7));
+        ServeFile(connection, QStringLiteral("musik"), path.mid(7));
     } else if (path.startsWith(QLatin1String("/downloads/zirur/cards/"))) {
-        ServeFile(request, socket, QStringLiteral("downloads"), path.mid(23));
+        ServeFile(connection, QStringLiteral("downloads"), path.mid(23));
     } else {
-        missingHandler(request, socket);
+        connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
     }
-    return true;
-}
-
-void ServiceFront::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    makeResponder(request, socket).write(QByteArrayLiteral("no"), ScriptType, Status::NotFound);
 }
 
 }  // namespace pelko::service

@@ -3,6 +3,7 @@
 //
 //   GET  /pelko/bootstrap.html            script paths and pause markers
 //   POST /pelko/account.php               club account
+//   POST /pelko/photo.php                 a member's photo (the one request with a larger body)
 //   POST /pelko/top10.php                 world tables and the chat board (table 100)
 //   POST /pelko/stat.php                  statistics
 //   POST /pelko/tourney.php               tournament lobby (not served yet: "no")
@@ -11,50 +12,60 @@
 //   GET  /pelko/news.html                 DATA/news.html
 //   GET  /musik/_playlist.html, /musik/F  DATA/musik/
 //   GET  /downloads/zirur/cards/F         DATA/downloads/
+//
+// The event-loop thread only moves bytes: it reads requests (every connection's
+// buffer bounded whatever the headers say, with time limits on a request and on
+// an idle connection, and a cap on connections), streams files from disk and
+// writes replies. Scripts run on worker threads with a database connection each;
+// requests that check a password have their own pool, so hashing never holds up
+// a plain read. Writes without a password (world results, statistics) go to one
+// writer thread that runs whatever has queued up in one transaction and answers
+// them all after the one commit.
 #pragma once
 
-#include <QAbstractHttpServer>
+#include <QHostAddress>
+#include <QList>
 #include <QString>
+#include <QTcpServer>
+#include <QThreadPool>
 
 #include "login_guard.h"
-#include "password_hash.h"
-#include "store.h"
+#include "service_config.h"
 
 namespace pelko::service {
 
-struct ServiceConfig {
-    QString DataDir;
-    QString PublicUrl;        // how the program reaches us, e.g. http://127.0.0.1:8650
-    QString PauseFile;        // optional operator file: lines "pause-chat=1", "pause-top-ten=1"
-    bool PauseChat = false;
-    bool PauseTopTen = false;
-    bool BehindProxy = false;  // take the client address from the proxy's X-Forwarded-For entry
-    qint64 BodyLimit = 16 * 1024;
-    HashCost Cost = HashCost::Interactive;
-};
 
-class ServiceFront : public QAbstractHttpServer {
-    Q_OBJECT
+class HttpConnection;
+class BatchWriter;
+struct HttpRequest;
+
+class ServiceFront : public QTcpServer {
 public:
-    ServiceFront(ServiceConfig config, Store& store, LoginGuard& guard, QObject* parent = nullptr);
+    ServiceFront(ServiceConfig config, LoginGuard& guard, QObject* parent = nullptr);
+    ~ServiceFront() override;
 
     // Listens on `address`:`port` (0 for any free port); returns the port or 0.
     quint16 Start(const QHostAddress& address, quint16 port);
     void SetPublicUrl(const QString& url) { Config.PublicUrl = url; }
 
     QByteArray BootstrapPage() const;
+    const ServiceConfig& Settings() const { return Config; }
 
 protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void incomingConnection(qintptr descriptor) override;
 
 private:
-    QString ClientAddress(const QHttpServerRequest& request) const;
-    void ServeFile(const QHttpServerRequest& request, QTcpSocket* socket, const QString& folder, const QString& name);
+    friend class HttpConnection;
+    void Handle(HttpConnection* connection, const HttpRequest& request);
+    void ServeFile(HttpConnection* connection, const QString& folder, const QString& name);
+    QString ClientAddress(const HttpConnection* connection, const HttpRequest& request) const;
 
     ServiceConfig Config;
-    Store& Storage;
     LoginGuard& Guard;
+    int Live = 0;
+    QThreadPool Plain;
+    QThreadPool Passwords;
+    BatchWriter* Writer = nullptr;
 };
 
 }  // namespace pelko::service

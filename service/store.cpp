@@ -1,9 +1,11 @@
 #include "store.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QFileInfo>
 #include <QDir>
 #include <QSqlError>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -46,15 +48,46 @@ const char* const Migrations[] = {
     "CREATE INDEX world_results_by_score ON world_results (gid, score DESC, id);"
     "CREATE INDEX world_results_by_nick ON world_results (gid, nick_key, city);"
     "CREATE INDEX game_records_by_rating ON game_records (game, rating DESC)",
+    // 3: what the service itself saw of a game record: Kon increases since the last
+    // completed cycle, the time of the last increase, cycles seen complete and
+    // cycles already posted to the rated world table
+    "ALTER TABLE game_records ADD COLUMN kon_steps BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN kon_at BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN cycles_seen BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE game_records ADD COLUMN cycles_posted BIGINT NOT NULL DEFAULT 0",
+    // 4: result counts per score range for places without scanning: the key
+    // 100000000 - score (higher scores first) split into seven levels of 4 bits;
+    // node = key >> (4 * lvl) counts the results under it
+    "CREATE TABLE world_tree (gid INTEGER NOT NULL, lvl INTEGER NOT NULL, node BIGINT NOT NULL,"
+    " n BIGINT NOT NULL, PRIMARY KEY (gid, lvl, node));"
+    "{TREE};"
+    "CREATE INDEX world_results_own ON world_results (gid, nick_key, city, score DESC, id);"
+    "DROP INDEX world_results_by_nick",  // the index above answers its questions too
 };
 
+QString TreeFill() {
+    QStringList parts;
+    for (int level = 0; level < 7; ++level)
+        parts << QStringLiteral("INSERT INTO world_tree (gid, lvl, node, n) SELECT gid, %1, (100000000 - score) >> %2,"
+                                " COUNT(*) FROM world_results GROUP BY gid, (100000000 - score) >> %2")
+                     .arg(level)
+                     .arg(4 * level);
+    return parts.join(QLatin1Char(';'));
+}
+
 QAtomicInt connectionCounter;
+
+// SQLite has one writer at a time; the worker threads of this process queue here
+// rather than in SQLite's busy handler, which sleeps in steps of up to 100 ms.
+// Other processes on the file still meet the busy timeout.
+QMutex sqliteWriters;
 
 }  // namespace
 
 int Store::LatestSchemaVersion() { return static_cast<int>(std::size(Migrations)); }
 
 Store::~Store() {
+    ReleaseStatements();
     Statements.clear();
     if (Database.isValid()) {
         Database.close();
@@ -64,9 +97,21 @@ Store::~Store() {
 }
 
 bool Store::Open(const QString& location, QString* error) {
+    Location = location;
+    if (!Connect(error)) return false;
+    return Migrate(error);
+}
+
+bool Store::Connect(QString* error) {
+    if (Database.isValid()) {
+        Statements.clear();
+        Database.close();
+        Database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ConnectionName);
+    }
     ConnectionName = QStringLiteral("pelko-store-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-    if (location.startsWith(QLatin1String("sqlite:"))) {
-        const QString path = location.mid(7);
+    if (Location.startsWith(QLatin1String("sqlite:"))) {
+        const QString path = Location.mid(7);
         if (path.isEmpty()) {
             *error = QStringLiteral("no SQLite file named");
             return false;
@@ -75,8 +120,8 @@ bool Store::Open(const QString& location, QString* error) {
         Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         Database.setDatabaseName(path);
         Database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    } else if (location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"))) {
-        const QUrl url(location);
+    } else if (Location.startsWith(QLatin1String("postgresql://")) || Location.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(Location);
         Postgres = true;
         Database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConnectionName);
         QString host = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
@@ -95,28 +140,69 @@ bool Store::Open(const QString& location, QString* error) {
     }
     if (!Database.open()) {
         *error = Database.lastError().text();
+        NoteFailure(*error);
         return false;
     }
     QSqlQuery q(Database);
+    // Our statements are prepared once and run with new values all the time: a
+    // plan made for every run cost more than running them.
+    if (Postgres && !Exec(q, QStringLiteral("SET plan_cache_mode = force_generic_plan"))) {
+        *error = q.lastError().text();
+        return false;
+    }
     if (!Postgres) {
         // WAL lets readers run beside the writer; FULL keeps every commit on disk
-        // before the reply that reports it.
-        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
-            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        // before the reply that reports it. The log is cut back after checkpoints.
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) ||
+            !Exec(q, SqliteFullSync ? QStringLiteral("PRAGMA synchronous=FULL") : QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON")) || !Exec(q, QStringLiteral("PRAGMA busy_timeout=5000")) ||
+            !Exec(q, QStringLiteral("PRAGMA journal_size_limit=4194304"))) {
             *error = q.lastError().text();
             return false;
         }
+        q.finish();
     }
-    return Migrate(error);
+    return true;
+}
+
+bool Store::Reconnect(QString* error) { return Connect(error); }
+
+bool Store::Alive() {
+    QSqlQuery q(Database);
+    const bool ok = Database.isOpen() && q.exec(QStringLiteral("SELECT 1")) && q.next();
+    q.finish();
+    return ok;
+}
+
+bool Store::TakeFailure() {
+    const bool failed = Failed;
+    Failed = false;
+    return failed;
+}
+
+void Store::NoteFailure(const QString& text) {
+    Failed = true;
+    LastErrorText = text;
 }
 
 bool Store::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
-    if (values.size() == 0) return query.exec(sql);
+    return Exec(query, sql, QVariantList(values));
+}
+
+bool Store::Exec(QSqlQuery& query, const QString& sql, const QVariantList& values) {
+    if (values.isEmpty()) {
+        if (query.exec(sql)) return true;
+        NoteFailure(query.lastError().text());
+        return false;
+    }
     auto it = Statements.find(sql);
     if (it == Statements.end()) {
         QSqlQuery prepared(Database);
         prepared.setForwardOnly(true);
-        if (!prepared.prepare(sql)) return false;
+        if (!prepared.prepare(sql)) {
+            NoteFailure(prepared.lastError().text());
+            return false;
+        }
         if (Statements.size() > 200) Statements.clear();  // only a fixed set of statements is ever used
         it = Statements.insert(sql, prepared);
     }
@@ -125,6 +211,7 @@ bool Store::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVa
     int index = 0;
     for (const QVariant& v : values) statement.bindValue(index++, v);
     const bool ok = statement.exec();
+    if (!ok) NoteFailure(statement.lastError().text());
     // The caller reads the kept statement's result through its own handle; QSqlQuery
     // shares results between copies, which Qt marks deprecated but still supports.
     QT_WARNING_PUSH
@@ -152,7 +239,7 @@ bool Store::Migrate(QString* error) {
     }
     Transaction tx(*this);
     if (!tx.Ok()) {
-        *error = Database.lastError().text();
+        *error = LastErrorText;
         return false;
     }
     // Instances starting together on one PostgreSQL database migrate one at a time.
@@ -168,7 +255,8 @@ bool Store::Migrate(QString* error) {
     const QString id = Postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
                                 : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     for (int v = current + 1; v <= LatestSchemaVersion(); ++v) {
-        const QString script = QString::fromLatin1(Migrations[v - 1]).replace(QLatin1String("{ID}"), id);
+        const QString script =
+            QString::fromLatin1(Migrations[v - 1]).replace(QLatin1String("{ID}"), id).replace(QLatin1String("{TREE}"), TreeFill());
         for (const QString& statement : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (!Exec(q, statement)) {
                 *error = QStringLiteral("migration %1: %2").arg(v).arg(q.lastError().text());
@@ -181,24 +269,76 @@ bool Store::Migrate(QString* error) {
         }
     }
     if (!tx.Commit()) {
-        *error = Database.lastError().text();
+        *error = LastErrorText;
         return false;
     }
     return true;
 }
 
-Transaction::Transaction(Store& store) : Owner(store) { Started = Owner.Db().transaction(); }
+Transaction::Transaction(Store& store) : Owner(store) {
+    if (Owner.Depth > 0 && Owner.FlatInner) {
+        Flat = Started = true;
+        return;
+    }
+    Owner.ReleaseStatements();
+    QSqlQuery q(Owner.Db());
+    if (Owner.Depth > 0) {
+        Savepoint = true;
+        Started = q.exec(QStringLiteral("SAVEPOINT pelko_request"));
+    } else if (Owner.IsPostgres()) {
+        Started = q.exec(QStringLiteral("BEGIN"));
+    } else {
+        sqliteWriters.lock();
+        Locked = true;
+        Started = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    if (Started) {
+        ++Owner.Depth;
+    } else {
+        Owner.NoteFailure(q.lastError().text());
+        Unlock();
+    }
+}
 
 Transaction::~Transaction() {
-    if (Started && !Done) Owner.Db().rollback();
+    if (Flat) {
+        if (!Done) Owner.InnerDropped = true;
+        return;
+    }
+    if (Started && !Done) {
+        Owner.ReleaseStatements();
+        QSqlQuery q(Owner.Db());
+        if (Savepoint) {
+            q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT pelko_request"));
+            q.exec(QStringLiteral("RELEASE SAVEPOINT pelko_request"));
+        } else {
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        --Owner.Depth;
+    }
+    Unlock();
+}
+
+void Transaction::Unlock() {
+    if (Locked) sqliteWriters.unlock();
+    Locked = false;
 }
 
 bool Transaction::Commit() {
     if (!Started || Done) return false;
+    if (Flat) return Done = true;
+    // A statement still reading keeps its snapshot past the commit; end them all.
+    Owner.ReleaseStatements();
+    QSqlQuery q(Owner.Db());
+    const bool committed = q.exec(Savepoint ? QStringLiteral("RELEASE SAVEPOINT pelko_request") : QStringLiteral("COMMIT"));
+    if (!committed) {
+        Owner.NoteFailure(q.lastError().text());
+        return false;  // the destructor rolls back
+    }
     Done = true;
-    if (Owner.Db().commit()) return true;
-    Owner.Db().rollback();
-    return false;
+    --Owner.Depth;
+    Unlock();
+    return true;
 }
 
 }  // namespace pelko::service

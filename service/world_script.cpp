@@ -4,6 +4,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 #include "field_rules.h"
 #include "script_context.h"
 
@@ -30,11 +33,96 @@ QByteArray ResultRecord(const QSqlQuery& q, qint64 place) {
 }
 
 const QString ResultColumns = QStringLiteral("id, score, nick, country, city, r07, r08, r09, r10");
-// Places by score, highest first, ties to the earlier result. Two range counts so
-// that both run on the (gid, score, id) index.
-const QString PlaceOf = QStringLiteral(
-    "((SELECT COUNT(*) FROM world_results b WHERE b.gid = w.gid AND b.score > w.score) +"
-    " (SELECT COUNT(*) FROM world_results b WHERE b.gid = w.gid AND b.score = w.score AND b.id < w.id))");
+
+// Places come from the counts of world_tree (see the schema): the key of a score
+// is MostCount - score, so higher scores have smaller keys; a level-L node
+// counts the results whose key >> 4L equals it. The results with a key below K
+// are, level by level, the nodes left of K's digit under K's parent: at most 15
+// nodes on each of 7 levels, whatever the size of the table.
+constexpr int TreeLevels = 7;
+
+qint64 TreeKey(qint64 score) { return MostCount - score; }
+
+// SQL of the count of keys below one, with its values.
+const QString& BelowSql() {
+    static const QString sql = [] {
+        QStringList parts;
+        for (int level = 0; level < TreeLevels; ++level)
+            parts << QStringLiteral("SELECT n FROM world_tree WHERE gid = ? AND lvl = %1 AND node >= ? AND node < ?").arg(level);
+        return QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM (%1) t").arg(parts.join(QLatin1String(" UNION ALL ")));
+    }();
+    return sql;
+}
+void AddBelowValues(QVariantList& values, qint64 gid, qint64 key) {
+    for (int level = 0; level < TreeLevels; ++level) {
+        const qint64 first = (key >> (4 * (level + 1))) << 4;
+        values << gid << first << first + ((key >> (4 * level)) & 15);
+    }
+}
+
+// SQL that counts one result in each level, with its values.
+const QString& TreeSql() {
+    static const QString sql =
+        QStringLiteral("INSERT INTO world_tree (gid, lvl, node, n) VALUES %1"
+                       " ON CONFLICT (gid, lvl, node) DO UPDATE SET n = world_tree.n + 1")
+            .arg(QStringList(TreeLevels, QStringLiteral("(?, ?, ?, 1)")).join(QLatin1String(", ")));
+    return sql;
+}
+void AddTreeValues(QVariantList& values, qint64 gid, qint64 key) {
+    for (int level = 0; level < TreeLevels; ++level) values << gid << level << (key >> (4 * level));
+}
+
+std::optional<qint64> CountKeysBelow(Store& store, qint64 gid, qint64 key) {
+    QVariantList values;
+    AddBelowValues(values, gid, key);
+    QSqlQuery q(store.Db());
+    if (!store.Exec(q, BelowSql(), values) || !q.next()) return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+bool CountInTree(Store& store, qint64 gid, qint64 key) {
+    QVariantList values;
+    AddTreeValues(values, gid, key);
+    QSqlQuery q(store.Db());
+    return store.Exec(q, TreeSql(), values);
+}
+
+const QString InsertResultSql = QStringLiteral(
+    "INSERT INTO world_results (gid, nick, nick_key, country, city, score, r07, r08, r09, r10, created_at)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// Stores a result and gives its place: the new result is the latest of its
+// score, so it comes after every equal one. PostgreSQL does it in one round trip
+// (its count sees the table as it was before the statement).
+std::optional<qint64> InsertResult(Store& store, const QVariantList& row, qint64 gid, qint64 score) {
+    QSqlQuery q(store.Db());
+    if (store.IsPostgres()) {
+        static const QString sql = QStringLiteral("WITH stored AS (%1 RETURNING id), counted AS (%2 RETURNING 1) "
+                                                  "SELECT (SELECT COUNT(*) FROM stored), (SELECT COUNT(*) FROM counted), (%3)")
+                                       .arg(InsertResultSql, TreeSql(), BelowSql());
+        QVariantList values = row;
+        AddTreeValues(values, gid, TreeKey(score));
+        AddBelowValues(values, gid, TreeKey(score) + 1);
+        if (!store.Exec(q, sql, values) || !q.next() || q.value(0).toLongLong() != 1 ||
+            q.value(1).toLongLong() != TreeLevels)
+            return std::nullopt;
+        return q.value(2).toLongLong() + 1;
+    }
+    if (!store.Exec(q, InsertResultSql, row) || !CountInTree(store, gid, TreeKey(score))) return std::nullopt;
+    return CountKeysBelow(store, gid, TreeKey(score) + 1);
+}
+
+// Place of a stored result: results with a higher score, then earlier ones with the same.
+std::optional<qint64> PlaceOf(Store& store, qint64 gid, qint64 score, qint64 id) {
+    const auto above = CountKeysBelow(store, gid, TreeKey(score));
+    if (!above) return std::nullopt;
+    QSqlQuery q(store.Db());
+    if (!store.Exec(q, QStringLiteral("SELECT COUNT(*) FROM world_results WHERE gid = ? AND score = ? AND id < ?"),
+                    {gid, score, id}) ||
+        !q.next())
+        return std::nullopt;
+    return *above + q.value(0).toLongLong() + 1;
+}
 
 QByteArray ReadTable(ScriptContext& c, qint64 gid) {
     QSqlQuery q(c.Storage.Db());
@@ -52,19 +140,32 @@ QByteArray ReadTable(ScriptContext& c, qint64 gid) {
 QByteArray OwnResults(ScriptContext& c, qint64 gid, const QString& nick, const QString& city) {
     QSqlQuery q(c.Storage.Db());
     if (!c.Storage.Exec(q,
-                        QStringLiteral("SELECT %1, %2 FROM world_results w WHERE gid = ? AND nick_key = ? AND city = ?"
+                        QStringLiteral("SELECT %1 FROM world_results w WHERE gid = ? AND nick_key = ? AND city = ?"
                                        " ORDER BY score DESC, id LIMIT 10")
-                            .arg(ResultColumns, PlaceOf),
+                            .arg(ResultColumns),
                         {gid, NickKey(nick), city}))
         return NoReply();
+    QList<QByteArray> records;
+    QList<std::pair<qint64, qint64>> keys;  // score, id
+    while (q.next()) {
+        records << ResultRecord(q, 0);
+        keys.append({q.value(1).toLongLong(), q.value(0).toLongLong()});
+    }
+    c.Storage.ReleaseStatements();
     QByteArray out;
-    while (q.next()) out += ResultRecord(q, q.value(9).toLongLong() + 1);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const auto place = PlaceOf(c.Storage, gid, keys[i].first, keys[i].second);
+        if (!place) return NoReply();
+        out += "$" + QByteArray::number(*place) + records[i].mid(records[i].indexOf(' '));
+    }
     return out;
 }
 
 QByteArray TableSize(ScriptContext& c, qint64 gid) {
     QSqlQuery q(c.Storage.Db());
-    if (!c.Storage.Exec(q, QStringLiteral("SELECT COUNT(*) FROM world_results WHERE gid = ?"), {gid}) || !q.next())
+    if (!c.Storage.Exec(q, QStringLiteral("SELECT COALESCE(SUM(n), 0) FROM world_tree WHERE gid = ? AND lvl = ?"),
+                        {gid, TreeLevels - 1}) ||
+        !q.next())
         return NoReply();
     return "$" + QByteArray::number(q.value(0).toLongLong());
 }
@@ -86,33 +187,27 @@ QByteArray WriteResult(ScriptContext& c, const FormFields& f, qint64 gid) {
 
     const QString key = NickKey(nick);
     const bool rated = gid >= 300 && gid < 400;
-    if (rated) {
-        // Rated tables take only completed cycles of the member's own record, each once.
-        const QString game = GamePrefixOfRatedTable(gid);
-        if (game.isEmpty() || !CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw")))) return NoReply();
-        QSqlQuery q(c.Storage.Db());
-        if (!c.Storage.Exec(q,
-                            QStringLiteral("SELECT (SELECT sessions FROM game_records WHERE nick_key = ? AND game = ?),"
-                                           " (SELECT COUNT(*) FROM world_results WHERE gid = ? AND nick_key = ?)"),
-                            {key, game, gid, key}) ||
-            !q.next() || q.value(0).isNull() || q.value(0).toLongLong() <= q.value(1).toLongLong())
-            return NoReply();
-    }
+    const QString game = rated ? GamePrefixOfRatedTable(gid) : QString();
+    // The password is checked before the transaction: no write lock is held while hashing.
+    if (rated && (game.isEmpty() || !CheckMemberPassword(c, nick, f.Value(QStringLiteral("pw"))))) return NoReply();
 
     Transaction tx(c.Storage);
+    if (!tx.Ok()) return NoReply();
     QSqlQuery q(c.Storage.Db());
-    if (!c.Storage.Exec(q,
-                        QStringLiteral("INSERT INTO world_results (gid, nick, nick_key, country, city, score, r07, r08,"
-                                       " r09, r10, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {gid, nick, key, country, city, *score, r7, r8, r9, r10,
-                         QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}))
+    // Rated tables take one result per cycle the service saw complete; claiming the
+    // cycle in this transaction means two posts (or two instances) cannot both use it.
+    if (rated && (!c.Storage.Exec(q,
+                                  QStringLiteral("UPDATE game_records SET cycles_posted = cycles_posted + 1"
+                                                 " WHERE nick_key = ? AND game = ? AND cycles_posted < cycles_seen"),
+                                  {key, game}) ||
+                  q.numRowsAffected() != 1))
         return NoReply();
-    const QVariant id = q.lastInsertId();
-    if (!id.isValid() ||
-        !c.Storage.Exec(q, QStringLiteral("SELECT %1 FROM world_results w WHERE id = ?").arg(PlaceOf), {id}) ||
-        !q.next())
-        return NoReply();
-    const qint64 place = q.value(0).toLongLong() + 1;
+    const auto counted = InsertResult(c.Storage,
+                                      {gid, nick, key, country, city, *score, r7, r8, r9, r10,
+                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                      gid, *score);
+    if (!counted) return NoReply();
+    const qint64 place = *counted;
     // The end-of-cycle award of rated play: 25 Kavs for first place, 10 for the rest of the top ten.
     if (rated && place <= 10 && !CreditKavs(c.Storage, key, place == 1 ? 25 : 10)) return NoReply();
     if (!tx.Commit()) return NoReply();
@@ -141,10 +236,8 @@ QByteArray UpdateStats(ScriptContext& c, qint64 gid, const QString& assignments,
     QSqlQuery q(c.Storage.Db());
     if (!c.Storage.Exec(q, QStringLiteral("INSERT INTO stats (gid) VALUES (?) ON CONFLICT (gid) DO NOTHING"), {gid}))
         return NoReply();
-    if (!q.prepare(QStringLiteral("UPDATE stats SET %1 WHERE gid = ?").arg(assignments))) return NoReply();
     values << gid;
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) return NoReply();
+    if (!c.Storage.Exec(q, QStringLiteral("UPDATE stats SET %1 WHERE gid = ?").arg(assignments), values)) return NoReply();
     return tx.Commit() ? OkReply() : NoReply();
 }
 

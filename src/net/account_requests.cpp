@@ -10,6 +10,13 @@ namespace {
 
 QString Account(const WebService& web) { return web.Endpoints.Address(ServiceEndpoint::Account); }
 
+// The photo script sits beside the account script; its body limit fits a photo.
+QString PhotoScript(const WebService& web) {
+    QUrl url(Account(web));
+    url.setPath(url.path().section(QLatin1Char('/'), 0, -2) + QStringLiteral("/photo.php"));
+    return url.toString();
+}
+
 // A form A value may not hold the pair separator or the reply's record marks.
 bool SafeTextValue(const QString& value) {
     for (QChar c : value)
@@ -220,7 +227,7 @@ std::optional<QByteArray> FetchPhoto(const WebService& web, const QString& nick)
 
 bool SavePhoto(const WebService& web, const QString& nick, const QString& pw, const QByteArray& jpeg) {
     if (jpeg.isEmpty()) return false;
-    const WebReply reply = PostForm(Account(web),
+    const WebReply reply = PostForm(PhotoScript(web),
                                     {{"nick", nick},
                                      {"pw", pw},
                                      {"labelphotosave", "0"},

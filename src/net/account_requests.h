@@ -45,11 +45,13 @@ bool ReadProfile(const WebService& web, const QString& nick, TInfo14& info);
 bool WriteProfile(const WebService& web, const QString& nick, const QString& pw, const TInfo14& info);
 // A member's photo from the photo folder (nick + ".jpg"); nothing when absent.
 std::optional<QByteArray> FetchPhoto(const WebService& web, const QString& nick);
-// Saves the player's photo through the account script ("labelphotosave"): the
-// owner's nick and password and the JPEG in base64 as the form field "photo".
-// The service keeps it as nick + ".jpg" in the photo folder.
+// Saves the player's photo through the photo script beside the account script
+// ("labelphotosave"): the owner's nick and password and the JPEG in base64 as the
+// form field "photo". The service keeps it as nick + ".jpg" in the photo folder
+// when it is a JPEG of 200 x 250 pixels.
 bool SavePhoto(const WebService& web, const QString& nick, const QString& pw, const QByteArray& jpeg);
-// Uploads the player's photo as nick + ".jpg" to the built-in FTP store.
+// Uploads the player's photo as nick + ".jpg" to the built-in FTP store. The
+// store only stages uploads; the photo folder takes photos through SavePhoto.
 bool UploadPhoto(const QString& nick, const QByteArray& jpeg, QString* error = nullptr);
 bool UploadPhotoTo(const QString& ftpAddress, const QString& user, const QString& password, const QString& nick,
                    const QByteArray& jpeg, QString* error = nullptr);

@@ -7,6 +7,7 @@
 
 #include "account_requests.h"
 #include "reply_reader.h"
+#include "jpeg_fixture.h"
 #include "service_harness.h"
 #include "startup_checks.h"
 #include "string_cipher.h"
@@ -454,13 +455,21 @@ TEST(WebTransport, PauseMarkersPagesAndPhotos) {
     EXPECT_EQ(HttpGet(DownloadAddress(web, "KavRadio.rad")).Body, QByteArray("# stations\r\n"));
     EXPECT_FALSE(HttpGet(DownloadAddress(web, "..%2Fpelko.sqlite")).Ok);  // nothing outside the area
 
+    // The FTP store takes uploads into its staging folder only; photos come
+    // through the photo script with the member's password.
     pelko::testing::FtpInstance ftp(data.toStdString() + "/photo", "pelko", "photo-pass");
     ASSERT_TRUE(ftp.Ok()) << "the FTP store did not start";
     EXPECT_EQ(FetchPhoto(web, "Mr.X"), std::nullopt);
-    const QByteArray jpeg = QByteArrayLiteral("\xFF\xD8\xFF\xE0 not really a picture \xFF\xD9");
+    const QByteArray jpeg = QByteArray::fromStdString(pelko::testing::MakeJpeg(200, 250));
     QString error;
     EXPECT_FALSE(UploadPhotoTo(ftp.Url(), "pelko", "wrong", "Mr.X", jpeg, &error));
     EXPECT_TRUE(UploadPhotoTo(ftp.Url(), "pelko", "photo-pass", "Mr.X", jpeg, &error)) << error.toStdString();
+    EXPECT_EQ(FetchPhoto(web, "Mr.X"), std::nullopt);
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/photo-staging/Mr.X.jpg")));
+    ASSERT_EQ(RegisterAccount(web, NewUser("Mr.X", "secret1")), RegisterResult::Created);
+    EXPECT_FALSE(SavePhoto(web, "Mr.X", "wrong12", jpeg));
+    EXPECT_FALSE(SavePhoto(web, "Mr.X", "secret1", QByteArrayLiteral("\xFF\xD8\xFF\xE0 not really a picture \xFF\xD9")));
+    EXPECT_TRUE(SavePhoto(web, "Mr.X", "secret1", jpeg));
     EXPECT_EQ(FetchPhoto(web, "Mr.X"), std::optional<QByteArray>(jpeg));
 }
 

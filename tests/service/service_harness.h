@@ -33,12 +33,18 @@ public:
     ~ChildProcess() { Stop(); }
 
     // Runs `argv` and waits (up to 20 s) for a line holding `marker`; returns the text after it.
-    std::optional<std::string> Start(const std::vector<std::string>& argv, const std::string& marker) {
+    // `errorFile`, when given, receives the child's error output.
+    std::optional<std::string> Start(const std::vector<std::string>& argv, const std::string& marker,
+                                     const std::string& errorFile = {}) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
         Pid = fork();
         if (Pid == 0) {
             dup2(fds[1], STDOUT_FILENO);
+            if (!errorFile.empty()) {
+                const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+                if (err >= 0) dup2(err, STDERR_FILENO);
+            }
             close(fds[0]);
             close(fds[1]);
             std::vector<char*> args;
@@ -116,8 +122,16 @@ public:
     }
 
     ~PrivateCluster() {
-        if (Started) Run({Bin + "/pg_ctl", "-D", Dir + "/data", "-m", "immediate", "-w", "stop"});
+        if (Started) Stop();
         if (!Dir.empty()) std::system(("rm -rf '" + Dir + "'").c_str());
+    }
+
+    // Stops the server (as a crash would) and starts it again on the same port.
+    bool Stop() { return Run({Bin + "/pg_ctl", "-D", Dir + "/data", "-m", "immediate", "-w", "stop"}) == 0; }
+    bool Start() {
+        const std::string options = "-k " + Dir + " -p " + std::to_string(Port) +
+                                    " -c listen_addresses= -c fsync=off -c full_page_writes=off";
+        return Run({Bin + "/pg_ctl", "-D", Dir + "/data", "-o", options, "-l", Dir + "/log", "-w", "-t", "30", "start"}) == 0;
     }
 
 private:
@@ -152,9 +166,7 @@ private:
             Failure = "initdb failed";
             return;
         }
-        const std::string options = "-k " + Dir + " -p " + std::to_string(Port) +
-                                    " -c listen_addresses= -c fsync=off -c full_page_writes=off";
-        if (Run({Bin + "/pg_ctl", "-D", Dir + "/data", "-o", options, "-l", Dir + "/log", "-w", "-t", "30", "start"}) != 0) {
+        if (!Start()) {
             Failure = "the server did not start (see " + Dir + "/log)";
             return;
         }
@@ -194,7 +206,9 @@ enum class Backend { Sqlite, Postgres };
 inline const char* BackendName(Backend b) { return b == Backend::Sqlite ? "Sqlite" : "Postgres"; }
 
 // One pelko-service on 127.0.0.1 with an ephemeral port, a temporary data folder
-// and a fresh database.
+// and a fresh database (or, with "--db" among the extra arguments, that one).
+// Game records are taken as written unless the extra arguments say
+// "--game-record-checks on": tests of requests seed records in one write.
 class ServiceInstance {
 public:
     // Empty `Failure()` and a base address on success.
@@ -220,9 +234,11 @@ public:
         }
         Db = db;
         std::vector<std::string> argv{PELKO_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--db", db, "--data",
-                                      DataDir(), "--hash-cost", "min"};
+                                      DataDir(), "--hash-cost", "min", "--game-record-checks", "off"};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        const auto base = Process.Start(argv, "listening on ");
+        for (size_t i = 0; i + 1 < extra.size(); ++i)
+            if (extra[i] == "--db") Db = extra[i + 1];  // the last value given counts
+        const auto base = Process.Start(argv, "listening on ", ErrorFile());
         if (!base) {
             Error = "pelko-service did not start";
             return;
@@ -237,6 +253,12 @@ public:
     std::string DataDir() const { return Data.path().toStdString(); }
     const std::string& Database() const { return Db; }
     bool Alive() const { return Process.Alive(); }
+    // The service's error output (its log lines) so far.
+    std::string ErrorOutput() const {
+        QFile f(QString::fromStdString(ErrorFile()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+    std::string ErrorFile() const { return Data.filePath(QStringLiteral("service.err")).toStdString(); }
 
 private:
     QTemporaryDir Data;
