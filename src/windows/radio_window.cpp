@@ -87,7 +87,7 @@ RadioWindow::RadioWindow(Radio& radio, TSettings& settings, QWidget* parent)
     Image3 = picture("Image3", QRect(39, 255, 78, 30));
 
     QFont small(s_.FontNames[1]);
-    small.setPixelSize(qMax(8, 13 * s_.FontScales[1] / 100));
+    small.setPixelSize(qMax(8, 12 * s_.FontScales[1] / 100));
     auto volumeButton = [&](const char* name, const QString& caption, int x) {
         auto* b = NewDialogButton(caption, look_.Decorated(), s_.FontNames[0], 18, this);
         b->setObjectName(QLatin1String(name));
