@@ -4,10 +4,12 @@
 #include "calendar_widget.h"
 #include "lang.h"
 #include "menu_screen.h"
+#include "music_buttons_widget.h"
 #include "picture_names.h"
 #include "radio.h"
 #include "radio_corner_widget.h"
 #include "radio_window.h"
+#include "track_player.h"
 
 #include <QDir>
 #include <QPointer>
@@ -24,6 +26,12 @@ MenuExtras::MenuExtras(MenuScreen& menu, QWidget& window) : menu_(menu), window_
     QObject::connect(corner_, &RadioCorner::LeftClicked, corner_, [this] { RadioCornerClick(); });
     QObject::connect(corner_, &RadioCorner::RightClicked, corner_, [this] { OpenRadio(); });
     QObject::connect(radio_.get(), &Radio::Changed, corner_, [this] { RadioChanged(); });
+    tracks_ = std::make_unique<TrackPlayer>();
+    musicButtons_ = std::make_unique<MusicButtons>(*tracks_, &menu);
+    // The playlist may come while the menu is on the screen.
+    QObject::connect(tracks_.get(), &TrackPlayer::Changed, corner_, [this] {
+        if (onMenu_) musicButtons_->Place(scale_, titleEnded_);
+    });
 }
 
 MenuExtras::~MenuExtras() {
@@ -38,6 +46,7 @@ void MenuExtras::CheckRadio(TSettings& settings) {
     settings_ = &settings;
     radio_->CheckRadio(settings.RadioListServerFirst);
     radioWasPlaying_ = false;
+    tracks_->LoadPlaylist();
 }
 
 void MenuExtras::Show(const TableScale& scale, TSettings& settings) {
@@ -54,8 +63,13 @@ void MenuExtras::Show(const TableScale& scale, TSettings& settings) {
 }
 
 void MenuExtras::Place(const TableScale& scale) {
+    scale_ = scale;
     calendar_->SetTableScale(scale.Sx, scale.Sy);
     calendar_->ShowCalendar();
+    if (onMenu_)
+        musicButtons_->Place(scale, titleEnded_);
+    else
+        musicButtons_->Hide();
     if (!onMenu_ || !RadioCorner::ShownAt(scale)) {
         corner_->hide();
         return;
@@ -77,6 +91,7 @@ void MenuExtras::Hide() {
     StopMusic();
     calendar_->HideCalendar();
     corner_->hide();
+    musicButtons_->Hide();
 }
 
 void MenuExtras::StopMusic() { pelko::SetMusic(false, music_); }

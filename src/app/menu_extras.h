@@ -1,5 +1,6 @@
 // The main menu's extras beside the club list: the holiday calendar, the built-in
-// tune, the internet radio with its corner and the popup's radio item (and, as they
+// tune, the internet radio with its corner and the popup's radio item, the music
+// player's buttons (and, as they
 // come, the chat sirens and the clocks). The main window shows them with the menu
 // and hides them when the table comes.
 #pragma once
@@ -16,6 +17,8 @@ namespace pelko {
 
 class CalendarWidget;
 class MenuScreen;
+class MusicButtons;
+class TrackPlayer;
 class Radio;
 class RadioCorner;
 
@@ -29,8 +32,9 @@ public:
     MenuExtras(const MenuExtras&) = delete;
     MenuExtras& operator=(const MenuExtras&) = delete;
 
-    // At start-up, after the settings: the radio's availability and state. The
-    // settings stay the radio's (music option, list source, window looks).
+    // At start-up, after the settings: the radio's availability and state, and the
+    // music player's playlist. The settings stay the radio's (music option, list
+    // source, window looks).
     void CheckRadio(TSettings& settings);
     // The menu is on the screen at `scale`: the calendar and the radio corner show,
     // the tune plays when the music option is on. The first time (the title screen
@@ -50,6 +54,7 @@ public:
     void RadioCornerClick();
 
     Radio& InternetRadio() { return *radio_; }
+    TrackPlayer& Tracks() { return *tracks_; }
     RadioCorner* Corner() const { return corner_; }
 
 private:
@@ -62,6 +67,9 @@ private:
     MusicPlayer music_;
     std::unique_ptr<Radio> radio_;
     RadioCorner* corner_ = nullptr;
+    std::unique_ptr<TrackPlayer> tracks_;  // the music player of the lower left corner
+    std::unique_ptr<MusicButtons> musicButtons_;
+    TableScale scale_;
     TSettings* settings_ = nullptr;
     bool titleEnded_ = false;
     bool radioWasPlaying_ = false;

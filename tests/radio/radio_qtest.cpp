@@ -5,7 +5,9 @@
 #include "radio.h"
 #include "radio_corner_widget.h"
 #include "radio_test_files.h"
+#include "music_buttons_widget.h"
 #include "table_layout.h"
+#include "track_player.h"
 
 #include <QFile>
 #include <QMediaPlayer>
@@ -27,6 +29,8 @@ private slots:
     void aLoopbackStationPlays();
     void aStreamThatCannotOpenPlaysNothing();
     void theCornerShowsAtTheLargerSizes();
+    void theMusicPlayerNeedsFiveTracks_data();
+    void theMusicPlayerNeedsFiveTracks();
 };
 
 void RadioTest::availabilityAndLamp_data() {
@@ -208,6 +212,60 @@ void RadioTest::aStreamThatCannotOpenPlaysNothing() {
 void RadioTest::theCornerShowsAtTheLargerSizes() {
     const std::pair<int, bool> sizes[] = {{SmallWindow, false}, {AverageWindow1, false}, {AverageWindow2, true}, {LargeWindow, true}};
     for (const auto& [size, shown] : sizes) QCOMPARE(RadioCorner::ShownAt(ScaleFor(size)), shown);
+}
+
+void RadioTest::theMusicPlayerNeedsFiveTracks_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("four lines") << 4 << false;
+    QTest::newRow("five lines") << 5 << true;
+}
+
+void RadioTest::theMusicPlayerNeedsFiveTracks() {
+    QFETCH(int, lines);
+    QFETCH(bool, ready);
+    LoopbackWeb web;
+    QByteArray page;
+    for (int i = 1; i <= lines; ++i) page += "Kav_Band~Tune_" + QByteArray::number(i) + ".mp3\r\n";
+    web.Replies.insert("/musik/_playlist.html", {200, "text/html", page});
+    TrackPlayer player;
+    QWidget menu;
+    menu.resize(ScaleFor(LargeWindow).Table);
+    MusicButtons buttons(player, &menu);
+    menu.show();
+    player.LoadPlaylist(web.Base() + QStringLiteral("/musik/_playlist.html"));
+    QTRY_COMPARE(player.Tracks().size(), lines);
+    QCOMPARE(player.Ready(), ready);
+    buttons.Place(ScaleFor(LargeWindow), true);
+    for (int k = 1; k <= 3; ++k) QCOMPARE(buttons.Button(k)->isVisible(), ready);
+    if (!ready) {
+        QVERIFY(!player.Stream());
+        return;
+    }
+    // A random track waits at volume 50, with its stream made but not played.
+    QCOMPARE(player.Volume(), 50);
+    QVERIFY(player.Hint().startsWith(QStringLiteral("Kav Band  :  Tune ")));
+    QVERIFY(player.Stream());
+    QVERIFY(player.Stream()->Address().startsWith((web.Base() + QStringLiteral("/musik/Kav_Band~Tune_")).toLatin1()));
+    QCOMPARE(buttons.Button(1)->pos(), QPoint(10, menu.height() - 70));
+    QCOMPARE(buttons.Button(3)->pos(), QPoint(140, menu.height() - 70));
+    QCOMPARE(buttons.Button(1)->toolTip(), player.Hint());
+    QCOMPARE(buttons.Button(1)->PictureName(), QStringLiteral("MP_Play"));
+    QTest::mouseClick(buttons.Button(1), Qt::LeftButton);
+    QVERIFY(player.IsPlaying());
+    QCOMPARE(buttons.Button(1)->PictureName(), QStringLiteral("MP_Pause"));
+    QTest::mouseClick(buttons.Button(3), Qt::LeftButton, {}, QPoint(50, 30));
+    QCOMPARE(player.Volume(), 55);
+    QTest::mouseClick(buttons.Button(3), Qt::LeftButton, {}, QPoint(10, 30));
+    QTest::mouseClick(buttons.Button(3), Qt::LeftButton, {}, QPoint(10, 30));
+    QCOMPARE(player.Volume(), 45);
+    QCOMPARE(qRound(player.Stream()->Volume() * 100), 45);
+    QTest::mouseClick(buttons.Button(2), Qt::LeftButton);
+    QVERIFY(player.IsPlaying());
+    QCOMPARE(qRound(player.Stream()->Volume() * 100), 45);
+    // The small window has no room for them.
+    buttons.Place(ScaleFor(SmallWindow), true);
+    QVERIFY(!buttons.Button(1)->isVisible());
 }
 
 QTEST_MAIN(RadioTest)

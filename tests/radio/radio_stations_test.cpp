@@ -1,6 +1,7 @@
 // The station list and the state file as bytes: good lines read, damaged ones
 // skipped; the state's seven lines, its defaults and the volume pictures.
 #include "file_write.h"
+#include "music_playlist.h"
 #include "radio_state.h"
 #include "radio_stations.h"
 
@@ -111,6 +112,33 @@ TEST(RadioState, VolumePictures) {
                                                  {11, "RRADIO_VOLUME02"}, {30, "RRADIO_VOLUME03"}, {91, "RRADIO_VOLUME10"},
                                                  {100, "RRADIO_VOLUME10"}};
     for (const auto& [volume, name] : cases) EXPECT_EQ(VolumePictureName(volume), QLatin1String(name)) << volume;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MusicPlaylist, LinesBecomeTracks) {
+    const QByteArray page = "Old_Kav~Morning_Waltz.mp3\r\nNo Tilde.mp3\n\nКав~Вальс.MP3\n";
+    const QList<MusicTrack> tracks = ParsePlaylist(page, QStringLiteral("http://127.0.0.1:8650/musik/"));
+    ASSERT_EQ(tracks.size(), 3);
+    EXPECT_EQ(tracks[0].Url, "http://127.0.0.1:8650/musik/Old_Kav~Morning_Waltz.mp3");
+    EXPECT_EQ(tracks[0].Artist, "Old Kav");
+    EXPECT_EQ(tracks[0].Title, "Morning Waltz");
+    EXPECT_EQ(tracks[1].Artist, "");
+    EXPECT_EQ(tracks[1].Title, "No Tilde");
+    EXPECT_EQ(tracks[2].Artist, QStringLiteral("Кав"));
+    EXPECT_EQ(tracks[2].Title, QStringLiteral("Вальс"));
+    EXPECT_FALSE(PlaylistReady(tracks));
+}
+
+TEST(MusicPlaylist, VolumeClicks) {
+    struct Case {
+        int Volume, X, After;
+    };
+    const Case cases[] = {{50, 35, 55}, {50, 60, 55}, {100, 50, 100}, {50, 34, 50}, {50, 26, 50},
+                          {50, 25, 45}, {50, 1, 45},  {50, 0, 50},    {0, 10, 0},   {95, 40, 100}};
+    for (const Case& c : cases) EXPECT_EQ(VolumeAfterClick(c.Volume, c.X), c.After) << c.Volume << " at " << c.X;
 }
 
 }  // namespace
