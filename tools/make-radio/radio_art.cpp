@@ -41,14 +41,20 @@ QColor NameColour(const QString& name) {
     return QColor::fromHsv(hue, 170 + static_cast<unsigned char>(digest[2]) % 60, 150 + static_cast<unsigned char>(digest[3]) % 60);
 }
 
+// A short mark for the badge: a short capitalised first word as it stands ("FIP",
+// "KEXP", "1LIVE"), else the first letters of up to three words.
 QString Initials(const QString& name) {
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return {};
+    const QString& first = words.front();
+    if (first.size() >= 2 && first.size() <= 5 && first == first.toUpper()) return first;
     QString out;
-    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QChar c = word.front();
-        if (c.isLetterOrNumber()) out += c.toUpper();
+    for (const QString& word : words) {
+        if (!word.front().isLetter()) continue;
+        out += word.front().toUpper();
         if (out.size() == 3) break;
     }
-    if (out.size() == 1 && name.size() > 1) out = name.left(3).toUpper();
+    if (out.size() == 1) out = first.left(3).toUpper();
     return out;
 }
 
