@@ -389,6 +389,8 @@ bool MainWindow::StartUp() {
     // 4-5. Colours, background, cursors, captions.
     cursors_ = LoadCursorSet(settings_.OwnCursor);
     setCursor(cursors_.Normal);
+    // The radio: its files, its state (it plays once the title screen ends).
+    extras_->CheckRadio(settings_);
     setWindowTitle(Text(GameName()));
     // 6. The online start-up checks run once the title screen is on the screen, so
     // it never waits for them; a service that is not there answers at once.

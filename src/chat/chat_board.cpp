@@ -86,16 +86,19 @@ void PaintChatBoard(QPainter& p, const QFont& font, const ChatBoardRead& read, b
     QFont bold = font;
     bold.setBold(true);
     p.setFont(bold);
-    const int line = 21;
+    // Each text sits in the middle of its 25-pixel half-row, where a 16-pixel cell
+    // drawn 4 pixels down stands, whatever the face's leading.
+    const int line = 23;
+    const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     if (!read.Ok) {
         p.setPen(Qt::red);
-        p.drawText(QRect(0, 4, kChatBoardWidth, line), Qt::AlignHCenter | Qt::AlignTop, noConnect);
+        p.drawText(QRect(0, 1, kChatBoardWidth, line), Qt::AlignHCenter | Qt::AlignVCenter, noConnect);
         return;
     }
     for (const ChatBoardRow& row : ChatBoardRows(read.Records, lastAtBottom, seen)) {
         const int y = 50 * (row.Row - 1);
         p.setPen(Qt::red);
-        p.drawText(QRect(5, y + 4, 60, line), Qt::AlignLeft | Qt::AlignTop, QString::number(row.Score) + QLatin1Char('.'));
+        p.drawText(QRect(5, y + 1, 60, line), align, QString::number(row.Score) + QLatin1Char('.'));
         if (pictures.Flag) {
             const QImage flag = pictures.Flag(row.Country);
             if (!flag.isNull()) p.drawImage(QPoint(60, y + 6), flag);
@@ -103,9 +106,9 @@ void PaintChatBoard(QPainter& p, const QFont& font, const ChatBoardRead& read, b
         const QImage& sex = row.Sex.startsWith(QLatin1Char('M')) ? pictures.Man : pictures.Woman;
         if (!sex.isNull()) p.drawImage(QPoint(80, y + 4), sex);
         p.setPen(QColor(128, 0, 0));
-        p.drawText(QRect(105, y + 4, 540, line), Qt::AlignLeft | Qt::AlignTop, row.Header);
+        p.drawText(QRect(105, y + 1, 540, line), align, row.Header);
         p.setPen(QColor(0, 0, 128));
-        p.drawText(QRect(5, y + 29, 640, line), Qt::AlignLeft | Qt::AlignTop, row.Text);
+        p.drawText(QRect(5, y + 26, 640, line), align, row.Text);
         if (row.New && !pictures.NewMark.isNull()) {
             p.drawImage(QPoint(650, y + 5), pictures.NewMark);
             p.drawImage(QPoint(650, y + 30), pictures.NewMark);

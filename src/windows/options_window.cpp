@@ -18,6 +18,7 @@
 #include "program_folders.h"
 #include "resource_loading.h"
 #include "sound_player.h"
+#include "station_list_download.h"
 #include "table_layout.h"
 #include "table_pictures.h"
 #include "window_look_widget.h"
@@ -546,12 +547,28 @@ void OptionsWindow::TabShown(int index) {
 }
 
 void OptionsWindow::Download(int kind) {
+    if (DownloadFileName(kind) == kRadioStationList) return DownloadStationList();
     setCursor(Qt::WaitCursor);
     DownloadCursor feedback;
     const bool ok = DownloadPackage(kind, &feedback);
     PlayResourceSound(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"), s_.SoundOn);
     ApplyCursorAndButtons();
     RefreshDownloadButtons();
+}
+
+void OptionsWindow::DownloadStationList() {
+    if (stationList_ && stationList_->Running()) return;
+    if (!stationList_) {
+        stationList_ = new StationListDownload(FamilyFile(kRadioStationList), {}, this);
+        connect(stationList_, &StationListDownload::Finished, this, [this](bool ok) {
+            PlayResourceSound(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"), s_.SoundOn);
+            ApplyCursorAndButtons();
+            RefreshDownloadButtons();
+        });
+    }
+    // The window's own wait cursor: it goes with the window if closed meanwhile.
+    setCursor(Qt::WaitCursor);
+    stationList_->Start();
 }
 
 void OptionsWindow::showEvent(QShowEvent* event) {

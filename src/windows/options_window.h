@@ -32,6 +32,8 @@ class QVBoxLayout;
 
 namespace pelko {
 
+class StationListDownload;
+
 // The flag of a language: large beside the tabs, small (22 x 14) in the lists; red
 // is see-through. Null when the picture is missing.
 QImage LanguageFlag(int language, bool large);
@@ -138,6 +140,9 @@ private:
     void ApplyDesignNeed(int designList, int item);
     void TabShown(int index);
     void Download(int kind);
+    // The radio's station list: in the background, checked before it replaces the old.
+    void DownloadStationList();
+    StationListDownload* stationList_ = nullptr;
     void ApplyLook();
     void FitTabWords();
     void StyleTabs();
