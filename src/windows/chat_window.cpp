@@ -148,7 +148,8 @@ ChatWindow::ChatWindow(ChatNotices& chat, TSettings& settings, std::function<Web
     Button3->setToolTip(TrQIn("World", "Send"));
     connect(Button3, &QPushButton::clicked, this, &ChatWindow::PostChatMessage);
 
-    const QColor optionColour = look_.TextColour(Qt::black);
+    // In the decorated look the options stand on the light end of the backdrop's ramp.
+    const QColor optionColour = decorated ? QColor(70, 0, 110) : look_.TextColour(Qt::black);
     CheckBox1 = new QCheckBox(TrQIn("Chat", "Last message at the bottom"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(TrQIn("Chat", "Open this window when a new message"), this);
@@ -217,6 +218,8 @@ ChatWindow::ChatWindow(ChatNotices& chat, TSettings& settings, std::function<Web
     }
     Image2->setPixmap(QPixmap::fromImage(board_));
     ApplyPassportRule();
+    // Whoever opens the chat may start typing at once.
+    if (Edit1->isEnabled()) Edit1->setFocus(Qt::OtherFocusReason);
     DrawChatBoard();
 }
 
