@@ -1,13 +1,16 @@
 // The club chat on the real main window against the real service: the sirens of
 // the menu, the chat window from the siren and from the popup, posting, the new
-// marks, the two options saved at once, the news page, and a chat the first start
-// cannot open.
+// marks, the two options saved at once, the news page, a chat the first start
+// cannot open, and the passport the board needs, entered from the options window.
 #include "app_test_helpers.h"
 #include "attention_window.h"
 #include "chat_board.h"
 #include "chat_notices_widget.h"
 #include "chat_window.h"
 #include "kav_cards_button_widget.h"
+#include "options_window.h"
+#include "menu_screen.h"
+#include "passport_window.h"
 #include "program_folders.h"
 #include "service_harness.h"
 #include "settings.h"
@@ -82,6 +85,7 @@ private slots:
     void theNewsSirenOpensThePageOnce();
     void aFirstStartCannotOpenTheChat();
     void aNewMessageOpensTheChatOnlyDuringAGame();
+    void theOptionsPassportOpensThePassportWindow();
 
 private:
     // A family folder with the program folder "Pelko" in it; `passport` fills the
@@ -277,6 +281,35 @@ void ChatTest::aNewMessageOpensTheChatOnlyDuringAGame() {
     QTRY_VERIFY(opened);
     QTRY_VERIFY(!w.ChatWindowOpen());
     QVERIFY(!chat->ChatUnseen);
+}
+
+// "Passport" of the options window opens the passport window; what is entered there
+// reaches the settings file, and the chat's message field is open with it.
+void ChatTest::theOptionsPassportOpensThePassportWindow() {
+    QTemporaryDir family;
+    const QString folder = Prepare(family, true, false);
+    QVERIFY(!folder.isEmpty());
+    MainWindow w;
+    w.SetServiceBase(QStringLiteral("http://127.0.0.1:9"));
+    StartToMenu(w);
+    bool passportSeen = false;
+    WhenModal<OptionsWindow>([&](OptionsWindow& options) {
+        WhenModal<PassportWindow>([&](PassportWindow& passport) {
+            passport.EditNick->setText(QStringLiteral("Вася"));
+            passport.EditCity->setText(QStringLiteral("Tver"));
+            QVERIFY(passport.Button1->isEnabled());
+            passportSeen = true;
+            passport.Button1->click();
+        });
+        options.Button4->click();
+        options.Button1->click();
+    });
+    w.findChild<MenuScreen*>()->Button10->click();
+    QVERIFY(passportSeen);
+    w.close();
+    const TSettings saved = ReadSettingsFile(folder + "/Pelko.ini").Values;
+    QCOMPARE(saved.Nick, QStringLiteral("Вася"));
+    QCOMPARE(saved.City, QStringLiteral("Tver"));
 }
 
 QTEST_MAIN(ChatTest)
