@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "main_window_world.h"
 #include "menu_extras.h"
 #include "about_window.h"
 #include "account_session.h"
@@ -172,6 +173,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
 
     SetUpLan();
+    world_ = std::make_unique<WorldSide>(*this);
+    handover.OnWorldTopTen = [this](std::int32_t totalAfter) { world_->OfferPost(totalAfter); };
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
     for (int seat = 0; seat < 3; ++seat) table_->ImageCards[size_t(seat)]->installEventFilter(this);
@@ -791,6 +794,7 @@ void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
 }
 
 void MainWindow::OpenTopTen() {
+    if (settings_.DecoratedWindows) return world_->OpenViewer(true);
     PlaySound(QStringLiteral("WOpenFo"));
     TopTenWindow window(ClubPath(), settings_.NetGame, background_, settings_.FontNames[1], this);
     window.exec();
