@@ -173,7 +173,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
 
     SetUpLan();
-    world_ = std::make_unique<WorldSide>(*this);
     handover.OnWorldTopTen = [this](std::int32_t totalAfter) { world_->OfferPost(totalAfter); };
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
@@ -181,6 +180,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     BuildPopupMenu();
     ConnectMenu();
+    world_ = std::make_unique<WorldSide>(*this);
     // The dialogs take their look from these settings and the graphics package; a
     // missing package is reported once, over this window.
     InstallWindowLooks(&settings_, PackageGraphicsSource([this](const QStringList& lines) {

@@ -14,6 +14,7 @@
 #include "world_write_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ WorldSide::WorldSide(MainWindow& window) : w_(window) {
     clocks_->ImClock2->FlagOf = [](const QString& code) { return CountryFlagOfCode(code); };
     connect(clocks_->ImClock2, &WorldFigureWidget::Clicked, this, [this] { OpenViewer(false); });
     connect(w_.Timer1(), &QTimer::timeout, this, &WorldSide::Tick);
+    // The table hides the menu without a tick to tell.
+    w_.Menu()->installEventFilter(this);
 
     QMenu* popup = w_.PopupMenu1();
     popup->addSeparator();
@@ -40,6 +43,14 @@ WorldSide::WorldSide(MainWindow& window) : w_(window) {
     connect(MStat, &QAction::triggered, this, &WorldSide::OpenStatistics);
     connect(popup, &QMenu::aboutToShow, this, &WorldSide::Relabel);
     Relabel();
+}
+
+bool WorldSide::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.Menu() && event->type() == QEvent::Hide && menuShown_) {
+        menuShown_ = false;
+        clocks_->Hide();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WorldSide::Relabel() {

@@ -33,6 +33,9 @@ public:
     QAction* MWorld = nullptr;
     QAction* MStat = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Tick();
     void Relabel();

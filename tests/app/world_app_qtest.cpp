@@ -3,6 +3,7 @@
 // the viewer and the statistics window, the menu clocks show at the large size
 // only, and a finished cycle against the computer is offered for posting after
 // its award window.
+#include "account_session.h"
 #include "app_test_helpers.h"
 #include "award_window.h"
 #include "club_members.h"
@@ -83,6 +84,7 @@ struct Home {
             QString error;
             WritePackage(Family.path() + "/KavCGraph1.dll",
                          {{"JPEG", "GFormWorld", Encoded(Filled(820, 640, QColor(40, 0, 60)), "JPEG")},
+                          {"JPEG", "GFormStat", Encoded(Filled(500, 400, QColor(40, 0, 60)), "JPEG")},
                           {"RCDATA", "WorldTopTen1", Encoded(Filled(64, 64, QColor(200, 160, 40)), "PNG")}},
                          &error);
         }
@@ -101,7 +103,9 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == last_) return;
             if (auto* w = qobject_cast<WelcomeWindow*>(modal)) {
+                if (w->Edit1->isEnabled()) w->Edit1->setText(QStringLiteral("Tester"));
                 w->Edit2->setText(QStringLiteral("abc"));
+                if (w->Edit3->isEnabled()) w->Edit3->setText(QStringLiteral("abc"));
                 QTest::mouseClick(w->Button1, Qt::LeftButton);
             } else if (auto* s = qobject_cast<ScoreInfoWindow*>(modal)) {
                 QTest::keyClick(s, Qt::Key_Return);
@@ -155,6 +159,11 @@ private slots:
     void aFinishedCycleIsOfferedForPosting();
 
 private:
+    // After the start-up has found its addresses, the window talks to the test's service.
+    void UseService(MainWindow& w) {
+        QTRY_VERIFY(!w.Account()->UserFilePath.isEmpty());
+        w.Account()->Web = web_;
+    }
     std::unique_ptr<ServiceInstance> service_;
     WebService web_;
 };
@@ -170,7 +179,7 @@ void WorldAppTest::topTenAndThePopupOpenTheWorldWindows() {
     Home home(1, true);
     MainWindow w;
     StartToMenu(w);
-    w.Account()->Web = web_;
+    UseService(w);
     QList<int> tables;
     QStringList firstRows;
     QStringList stats;
@@ -209,7 +218,7 @@ void WorldAppTest::clocksShowAtTheLargeSizeOnly() {
         Home home(LargeWindow, false);
         MainWindow w;
         StartToMenu(w);
-        w.Account()->Web = web_;
+        UseService(w);
         MenuClocks* clocks = w.World()->Clocks();
         QTRY_VERIFY(clocks->Visible());
         QVERIFY(clocks->ImClock1->isVisible());
@@ -226,8 +235,11 @@ void WorldAppTest::clocksShowAtTheLargeSizeOnly() {
         QTRY_COMPARE(clocks->ImClock2->Figure().Text, QStringLiteral("1500"));
         QCOMPARE(clocks->ImClock2->toolTip(), QStringLiteral("Best Windows Player: Boris"));
         // The table hides them.
+        Answerer answers;
         QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
-        if (w.Screen() == MainWindow::ScreenState::Table) QTRY_VERIFY(!clocks->Visible());
+        QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+        QTRY_VERIFY(!clocks->Visible());
+        QVERIFY(clocks->ImClock1->isHidden());
     }
     Home home(SmallWindow, false);
     MainWindow w;
@@ -246,7 +258,7 @@ void WorldAppTest::aFinishedCycleIsOfferedForPosting() {
              ClubWriteResult::Written);
     MainWindow w;
     StartToMenu(w);
-    w.Account()->Web = web_;
+    UseService(w);
     qint64 place = -1;
     qint64 score = 0;
     Answerer answers;
