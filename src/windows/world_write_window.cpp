@@ -24,12 +24,13 @@ constexpr int kWidth = 420;
 LookRequest WriteLook(const TSettings& s) {
     const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
     LookRequest r;
-    r.Window = QStringLiteral("ServerW");
+    // The viewer's pictures: the post goes to the same world top ten.
+    r.Window = QStringLiteral("World");
     r.Caption = TrQ("World Top Ten");
     r.CapWidth = 300;
     r.Ribbon = QStringLiteral("GLenta380x120");
-    r.Header3 = QStringLiteral("GFormServerW") + code;
-    r.Icon = QStringLiteral("GIcon48ServerW");
+    r.Header3 = QStringLiteral("GFormWorld") + code;
+    r.Icon = QStringLiteral("GIcon48World");
     r.Font = s.FontNames[1];
     return r;
 }

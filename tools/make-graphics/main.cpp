@@ -40,7 +40,7 @@ constexpr WindowArt kWindows[] = {
     {"TopTen", 450, 620, "Top Ten", Emblem::Star},   {"EndG", 600, 440, "Result", Emblem::Medal},
     {"Pass", 400, 330, "Passport", Emblem::Globe},   {"About", 360, 260, "About", Emblem::Card},
     {"Wait", 360, 200, "Wait", Emblem::Clock},       {"Pw", 360, 220, "Password", Emblem::Chip},
-    {"Chat", 640, 480, "Chat", Emblem::Globe},       {"Stat", 500, 400, "Statistics", Emblem::Star},
+    {"Chat", 640, 480, "Chat", Emblem::Globe},       {"Stat", 500, 400, "WORLD STATS", Emblem::Star},
     {"Tour", 640, 480, "Tournament", Emblem::Medal}, {"Acc1", 640, 480, "Account", Emblem::Chip},
     {"Thank", 400, 300, "Thank you!", Emblem::Star}, {"Adv", 500, 350, "News", Emblem::Card},
     {"Radio", 500, 400, "Radio", Emblem::Globe},     {"ServerW", 400, 300, "Server", Emblem::Gear},
