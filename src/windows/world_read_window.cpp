@@ -341,13 +341,16 @@ void WorldReadWindow::paintEvent(QPaintEvent*) {
     p.setPen(accent);
     QString status = StatusText();
     if (view_.Connected && !view_.Size) status = TrQIn("World", "Number of games") + QStringLiteral(": 0");
-    if (!reading_ && view_.Connected) p.drawText(QRect(side.left(), side.top(), side.width(), 22), Qt::AlignLeft, status);
+    // The size may take two lines in the narrow side panel.
+    const int statusHeight = decorated_ ? 44 : 22;
+    if (!reading_ && view_.Connected)
+        p.drawText(QRect(side.left(), side.top(), side.width(), statusHeight), Qt::AlignLeft | Qt::TextWordWrap, status);
     p.setFont(TextFont(s_, 14, false));
     p.setPen(text);
     const int lineHeight = decorated_ ? 22 : 18;
     for (int i = 0; i < view_.Own.size() && i < 5; ++i) {
         const WorldRow& r = view_.Own[i];
-        const int y = side.top() + 26 + i * lineHeight;
+        const int y = side.top() + statusHeight + 4 + i * lineHeight;
         p.drawText(QRect(side.left(), y, side.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(r.Place) + QStringLiteral(". ") + r.Nick + QStringLiteral("  ") + r.Score);
     }

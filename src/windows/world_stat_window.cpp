@@ -16,7 +16,7 @@ namespace pelko {
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kWidth = 640;
 
 LookRequest StatLook(const TSettings& s) {
     const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
@@ -67,12 +67,12 @@ WorldStatWindow::WorldStatWindow(TSettings& settings, const WebService& web, std
     font.setBold(true);
     for (int i = 0; i < 10; ++i) {
         auto* caption = new QLabel(TrQIn("WorldStats", kStatCaptions[size_t(i)]) + QLatin1Char(':'), this);
-        caption->setGeometry(20, top + i * 28, 320, 26);
+        caption->setGeometry(20, top + i * 28, 440, 26);
         caption->setFont(font);
         caption->setStyleSheet(QStringLiteral("color: %1").arg(textColour.name()));
         auto* value = new QLabel(QString(), this);
         value->setObjectName(QStringLiteral("Value%1").arg(i + 1));
-        value->setGeometry(340, top + i * 28, kWidth - 360, 26);
+        value->setGeometry(460, top + i * 28, kWidth - 480, 26);
         value->setFont(font);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setStyleSheet(QStringLiteral("color: %1").arg(decorated ? "#00ff00" : "#800000"));

@@ -35,6 +35,19 @@ LookRequest WriteLook(const TSettings& s) {
     return r;
 }
 
+// The picture without its clear margins.
+QImage Trimmed(const QImage& image) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) > 16) box |= QRect(x, y, 1, 1);
+    }
+    return box.isValid() ? argb.copy(box) : image;
+}
+
 }  // namespace
 
 bool SendEnabledOnOpen(const QString& nick, const QString& city) {
@@ -151,10 +164,19 @@ void WorldWriteWindow::Send() {
 
 void WorldWriteWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (look_.Decorated()) {
+        // The viewer's title is drawn for its wider window: it is fitted beside the icon.
+        p.fillRect(rect(), Qt::black);
+        p.drawImage(rect(), look_.Backdrop());
+        const QImage title = Trimmed(look_.Title());
+        if (!title.isNull()) {
+            const QSize fit = title.size().scaled(QSize(kWidth - 90, 56), Qt::KeepAspectRatio);
+            p.drawImage(QRect(QPoint(70 + (kWidth - 90 - fit.width()) / 2, 8 + (56 - fit.height()) / 2), fit), title);
+        }
         look_.PaintIcon(p, QPoint(14, 8), icon_ ? icon_->Frame() : 1);
     } else {
+        look_.PaintBackground(p, rect(), QColor(192, 192, 192));
         look_.PaintHeader(p, (kWidth - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 4);
     }
     const QImage flag = CountryFlagOfCode(s_.CountryCode);
