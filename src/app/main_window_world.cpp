@@ -102,8 +102,10 @@ void WorldSide::OpenStatistics() {
 void WorldSide::OfferPost(std::int32_t totalAfter) {
     // Only a cycle against the computer: not on the global rating, not in network play.
     if (w_.Settings().NetGame || w_.Account()->State() == AccountRated) return;
-    WorldWriteWindow window(w_.Settings(), w_.Account()->Web, totalAfter, &w_);
-    window.exec();
+    // The offer stays up over the menu without holding the end of the game.
+    auto* window = new WorldWriteWindow(w_.Settings(), w_.Account()->Web, totalAfter, &w_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 }  // namespace pelko

@@ -26,7 +26,8 @@ public:
     // (the network one in network mode), as the menu's "Top Ten" does.
     void OpenViewer(bool localMode);
     void OpenStatistics();
-    // After the award window of a cycle against the computer.
+    // After the award window of a cycle against the computer: the posting window,
+    // left open over the menu.
     void OfferPost(std::int32_t totalAfter);
 
     MenuClocks* Clocks() const { return clocks_; }

@@ -130,10 +130,17 @@ void WorldWriteWindow::ShowPassport() {
 }
 
 void WorldWriteWindow::OpenPassport() {
-    if (sending_) return;
-    ShowPassportWindow(s_, this);
-    ShowPassport();
-    ButtonSend->setEnabled(SendEnabledAfterPassport(s_.Nick, s_.City, sent_));
+    if (sending_ || findChild<PassportWindow*>()) return;
+    // Modal to this window only, and without a nested event loop: the menu behind
+    // keeps running while the player fills the passport in.
+    auto* passport = new PassportWindow(s_, this);
+    passport->setAttribute(Qt::WA_DeleteOnClose);
+    connect(passport, &QDialog::finished, this, [this] {
+        ShowPassport();
+        ButtonSend->setEnabled(SendEnabledAfterPassport(s_.Nick, s_.City, sent_));
+        emit PassportClosed();
+    });
+    passport->open();
 }
 
 void WorldWriteWindow::Send() {

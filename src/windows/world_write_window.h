@@ -31,13 +31,16 @@ public:
 
     bool Sending() const { return sending_; }
     bool Sent() const { return sent_; }
-    // "Passport": the passport window, then "Send" by the stricter rule.
+    // "Passport": the passport window (modal to this window), then "Send" by the
+    // stricter rule.
     void OpenPassport();
     const WindowLook& Look() const { return look_; }
 
 signals:
     // A post has been answered (the place, 0 when it was not written).
     void Answered(qint64 place);
+    // The passport window has closed and "Send" follows the passport again.
+    void PassportClosed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -262,9 +262,14 @@ void WorldAppTest::aFinishedCycleIsOfferedForPosting() {
     qint64 place = -1;
     qint64 score = 0;
     Answerer answers;
-    answers.OnWorld = [&](QWidget* modal) {
-        auto* post = qobject_cast<WorldWriteWindow*>(modal);
-        if (!post) return false;
+    // The offer is not modal: it is looked for among the window's children.
+    QTimer look;
+    look.setInterval(5);
+    QPointer<WorldWriteWindow> seen;
+    connect(&look, &QTimer::timeout, &look, [&] {
+        auto* post = w.findChild<WorldWriteWindow*>();
+        if (!post || post == seen || !post->isVisible()) return;
+        seen = post;
         answers.Order << "post";
         score = post->LabelScore->text().toLongLong();
         connect(post, &WorldWriteWindow::Answered, post, [&, post](qint64 p) {
@@ -272,13 +277,14 @@ void WorldAppTest::aFinishedCycleIsOfferedForPosting() {
             QTest::mouseClick(post->ButtonClose, Qt::LeftButton);
         });
         QTest::mouseClick(post->ButtonSend, Qt::LeftButton);
-        return true;
-    };
+    });
+    look.start();
     QTest::mouseClick(w.Menu()->ClubRow[0], Qt::LeftButton);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
     PlayToTheEnd(w);
+    QTRY_VERIFY(place >= 1);
     QCOMPARE(answers.Order, (QStringList{"award", "post"}));
-    QVERIFY(place >= 1);
+    QTRY_VERIFY(!w.findChild<WorldWriteWindow*>());  // "Close" ends it
     TKavRecordTable own;
     QVERIFY(ReadOwnResults(web_, 2, QStringLiteral("Carla"), QStringLiteral("Lyon"), own));
     QCOMPARE(own[0].Score, score);

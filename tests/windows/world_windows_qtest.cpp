@@ -249,8 +249,10 @@ void WorldWindowsTest::postingSendsOnceAndShowsThePlace() {
     QCOMPARE(w.LabelPlace->text(), QStringLiteral("Your place: 2"));
     QVERIFY(!w.ButtonSend->isEnabled());
     // Coming back from the passport does not allow a second post.
+    QSignalSpy closed(&w, &WorldWriteWindow::PassportClosed);
     WhenUp<PassportWindow>([](PassportWindow* p) { p->accept(); });
     w.OpenPassport();
+    QTRY_COMPARE(closed.size(), 1);
     QVERIFY(!w.ButtonSend->isEnabled());
 }
 
@@ -287,10 +289,12 @@ void WorldWindowsTest::anIncognitoPassportIsAskedForAtOnce() {
             p->accept();
         });
         WorldWriteWindow w(s, web_, 100);
+        QSignalSpy closed(&w, &WorldWriteWindow::PassportClosed);
         QVERIFY(w.ButtonSend->isEnabled());  // "Incognito" and "Paris" pass the checks
         w.show();
         QTRY_VERIFY(asked);
-        QTRY_COMPARE(w.LabelNick->text(), QString::fromUtf8(c.Nick));
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(w.LabelNick->text(), QString::fromUtf8(c.Nick));
         QCOMPARE(s.Nick, QString::fromUtf8(c.Nick));
         QCOMPARE(w.ButtonSend->isEnabled(), c.SendAfter);
     }
