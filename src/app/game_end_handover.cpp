@@ -38,8 +38,8 @@ void GameEndHandover::ShowCycleAward(const CycleAwardStep& award) {
     if (OnAward) OnAward(bestCyclePlace_, award);
 }
 
-void GameEndHandover::OfferWorldTopTen(std::int32_t) {
-    // The world top ten lives with the online club, not opened from this window yet.
+void GameEndHandover::OfferWorldTopTen(std::int32_t totalAfter) {
+    if (OnWorldTopTen) OnWorldTopTen(totalAfter);
 }
 
 void GameEndHandover::PostOnlineCycle(std::int32_t totalAfter) {

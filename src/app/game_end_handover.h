@@ -39,6 +39,7 @@ public:
     std::function<void()> OnReturnToMenu;
     std::function<void()> OnCloseConnections;  // the network game's sockets
     std::function<void(const StatisticsStep&)> OnStatistics;
+    std::function<void(std::int32_t totalAfter)> OnWorldTopTen;  // the posting window
     // Online rating play: the record the game starts from, its update at the end,
     // and the end of a rated cycle.
     std::function<std::optional<OnlineGameRecord>()> OnOnlineRecord;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "main_window_world.h"
 #include "menu_extras.h"
 #include "about_window.h"
 #include "account_session.h"
@@ -172,6 +173,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     };
 
     SetUpLan();
+    handover.OnWorldTopTen = [this](std::int32_t totalAfter) { world_->OfferPost(totalAfter); };
 
     connect(title_, &TitleScreen::Finished, this, &MainWindow::EndTitle);
     for (int seat = 0; seat < 3; ++seat) table_->ImageCards[size_t(seat)]->installEventFilter(this);
@@ -179,6 +181,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     BuildPopupMenu();
     ConnectMenu();
     SetUpChat();
+    world_ = std::make_unique<WorldSide>(*this);
     // The dialogs take their look from these settings and the graphics package; a
     // missing package is reported once, over this window.
     InstallWindowLooks(&settings_, PackageGraphicsSource([this](const QStringList& lines) {
@@ -816,6 +819,7 @@ void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
 }
 
 void MainWindow::OpenTopTen() {
+    if (settings_.DecoratedWindows) return world_->OpenViewer(true);
     PlaySound(QStringLiteral("WOpenFo"));
     TopTenWindow window(ClubPath(), settings_.NetGame, background_, settings_.FontNames[1], this);
     window.exec();

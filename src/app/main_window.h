@@ -38,6 +38,7 @@ class StepQueue;
 class TableWidget;
 class TitleScreen;
 class WelcomeWindow;
+class WorldSide;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -96,6 +97,8 @@ public:
     void SetServiceBase(const QString& base) { serviceBase_ = base; }
     // Whether closing asks first (outside the title and menu screens).
     bool CloseNeedsQuestion() const { return screen_ == ScreenState::Table; }
+    // The world tables, the statistics and the menu clocks (main_window_world.cpp).
+    WorldSide* World() const { return world_.get(); }
 
 
 signals:
@@ -195,6 +198,8 @@ private:
     void RememberLanAddress(const WelcomeWindow& welcome);
     void StartEngine();
     void LanInterrupted();
+    friend class WorldSide;
+    std::unique_ptr<WorldSide> world_;
     std::unique_ptr<LanPlay> lan_;  // last: it leaves before the game session it points at
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cstdio>
 #include <cmath>
@@ -39,10 +40,11 @@ constexpr WindowArt kWindows[] = {
     {"TopTen", 450, 620, "Top Ten", Emblem::Star},   {"EndG", 600, 440, "Result", Emblem::Medal},
     {"Pass", 400, 330, "Passport", Emblem::Globe},   {"About", 360, 260, "About", Emblem::Card},
     {"Wait", 360, 200, "Wait", Emblem::Clock},       {"Pw", 360, 220, "Password", Emblem::Chip},
-    {"Chat", 640, 480, "Chat", Emblem::Globe},       {"Stat", 500, 400, "Statistics", Emblem::Star},
+    {"Chat", 640, 480, "Chat", Emblem::Globe},       {"Stat", 500, 400, "WORLD STATS", Emblem::Star},
     {"Tour", 640, 480, "Tournament", Emblem::Medal}, {"Acc1", 640, 480, "Account", Emblem::Chip},
     {"Thank", 400, 300, "Thank you!", Emblem::Star}, {"Adv", 500, 350, "News", Emblem::Card},
     {"Radio", 500, 400, "Radio", Emblem::Globe},     {"ServerW", 400, 300, "Server", Emblem::Gear},
+    {"World", 820, 640, "World Top Ten", Emblem::Globe},
 };
 
 // Style-1 header plaques: picture name (the language code is appended when `perLanguage`).
@@ -94,6 +96,36 @@ QImage GifFrame(Emblem emblem, double t) {
     p.drawEllipse(QPointF(x, 68), 6, 6);
     p.end();
     return frame;
+}
+
+// The world viewer's badge: the globe emblem on a violet medallion with a gold
+// "10" across its foot.
+QImage WorldBadge(int size) {
+    QImage badge(size, size, QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient plate(QPointF(size * 0.4, size * 0.35), size * 0.6);
+    plate.setColorAt(0, QColor(110, 40, 150));
+    plate.setColorAt(1, QColor(30, 6, 46));
+    p.setPen(QPen(QColor(214, 168, 60), 2.5));
+    p.setBrush(plate);
+    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+    const int inner = size * 3 / 4;
+    p.drawImage(QPointF((size - inner) / 2.0, size * 0.06), EmblemFrame(Emblem::Globe, 0.25, inner));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setBold(true);
+    font.setPixelSize(size * 3 / 10);
+    p.setFont(font);
+    QPainterPath text;
+    text.addText(0, 0, font, QStringLiteral("10"));
+    const QRectF box = text.boundingRect();
+    p.translate((size - box.width()) / 2 - box.left(), size * 0.9);
+    p.setPen(QPen(QColor(60, 20, 0), 2));
+    p.setBrush(QColor(255, 215, 60));
+    p.drawPath(text);
+    p.end();
+    return badge;
 }
 
 }  // namespace
@@ -149,5 +181,6 @@ int main(int argc, char** argv) {
         }
     }
     ok &= Save(LiluBackground(760, 500), jpeg + "BGLilu.jpg", "JPEG", 90);
+    ok &= Save(WorldBadge(64), png + "WorldTopTen1.png", "PNG");
     return ok ? 0 : 1;
 }
