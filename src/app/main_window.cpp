@@ -776,6 +776,8 @@ void MainWindow::ShowScoreInfo(const TCount& count) {
                              : account_->State() == AccountLoggedIn ? AccountLamp::LoggedIn
                                                                    : AccountLamp::NotLoggedIn;
     ScoreInfoWindow window(count, name, settings_.FontNames[1], lamp, play, this);
+    // A summed-up game has its verdict: the player's place and the final scores.
+    if (GameEngine() && GameEngine()->Table().GameFinished) window.ShowVerdict(VerdictOf(GameEngine()->Table()));
     window.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "table_paint.h"
 
+#include "builtin_cards.h"
 #include "table_paint_furniture.h"
 #include "table_paint_scale.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 const QString kNoCard = QStringLiteral("##");
 const QString kOutlineOnly = QStringLiteral("No");
+
+// A surface's size in the table's pixels (its pictures may hold more on a HiDPI screen).
+QSize Logical(const QImage& surface) { return surface.deviceIndependentSize().toSize(); }
+QRect LogicalRect(const QImage& surface) { return QRect(QPoint(0, 0), Logical(surface)); }
 
 bool IsRealCard(const QString& code) { return !CardResourceCodeOfText(code).isEmpty(); }
 
@@ -124,6 +129,16 @@ void DrawCardFace(QPainter& p, int x, int y, const QString& code, const TablePai
     }
     const QString resource = CardResourceCodeOfText(code);
     if (resource.isEmpty()) return;
+    if (ctx.Cards.BuiltinFaces) {
+        // The program's own deck, drawn for this cell and screen in the language's letters.
+        if (small) {
+            SmallOutline(p, x, y);
+            p.drawImage(QPointF(x + 1, y + 1), BuiltinCardFace(resource, {69, 94}, ctx.Dpr, ctx.Language));
+        } else {
+            p.drawImage(QPointF(x, y), BuiltinCardFace(resource, ctx.Cell, ctx.Dpr, ctx.Language, ctx.S(8) / 2.0));
+        }
+        return;
+    }
     QImage face = ctx.Cards.Faces.value(resource);
     if (small) {
         SmallOutline(p, x, y);
@@ -136,6 +151,15 @@ void DrawCardFace(QPainter& p, int x, int y, const QString& code, const TablePai
 }
 
 void DrawCardBack(QPainter& p, int x, int y, const TablePaintContext& ctx) {
+    if (ctx.Cards.BuiltinBack) {
+        if (ctx.Cards.PictureClass == 1) {
+            SmallOutline(p, x, y);
+            p.drawImage(QPointF(x + 1, y + 1), BuiltinCardBack(ctx.Cards.BackPicture, {69, 94}, ctx.Dpr));
+        } else {
+            p.drawImage(QPointF(x, y), BuiltinCardBack(ctx.Cards.BackPicture, ctx.Cell, ctx.Dpr, ctx.S(8) / 2.0));
+        }
+        return;
+    }
     QImage back = ctx.Cards.Back;
     if (back.isNull()) {
         back = QImage(ctx.Cards.PictureClass == 1 ? QSize(69, 94) : ctx.Cell, QImage::Format_ARGB32_Premultiplied);
@@ -153,7 +177,7 @@ void PaintHand(QImage& surface, const QRect& place, const HandCards& hand, bool 
                const TablePaintContext& ctx) {
     EraseFromBackground(surface, place, ctx);
     QPainter p(&surface);
-    const std::vector<int> xs = HandFan(surface.width(), int(hand.Codes.size()), ctx.Cell.width());
+    const std::vector<int> xs = HandFan(Logical(surface).width(), int(hand.Codes.size()), ctx.Cell.width());
     for (int i = 0; i < int(xs.size()); ++i) {
         const QString& code = hand.Codes[i];
         if (!showFaces && IsRealCard(code)) {
@@ -188,7 +212,7 @@ int PaintSpeech(QImage& surface, const QRect& place, const QString& text, char c
         if (ctx.Scale.IsSmall()) {
             p.drawImage(0, 0, TableFurniture(strip));
         } else {
-            p.drawImage(0, 0, ScaleBilinear(TableFurniture(strip + QLatin1Char('B')), surface.size()));
+            p.drawImage(0, 0, ScaleBilinear(TableFurniture(strip + QLatin1Char('B')), Logical(surface)));
         }
     }
 
@@ -205,7 +229,7 @@ int PaintSpeech(QImage& surface, const QRect& place, const QString& text, char c
     p.setPen(Qt::white);
     p.setBackgroundMode(Qt::TransparentMode);
     const int textHeight = QFontMetrics(bold).height();
-    DrawCentred(p, 0, ctx.S(160), RoundEven((surface.height() - textHeight) / 2.0), trimmed);
+    DrawCentred(p, 0, ctx.S(160), RoundEven((Logical(surface).height() - textHeight) / 2.0), trimmed);
     return base;
 }
 
@@ -219,7 +243,7 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
             p.drawImage(0, 0, TableFurniture(QStringLiteral("TabloSm")));
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(surface.rect(), TableFurniture(QStringLiteral("TabloBg")));
+            p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("TabloBg")));
         }
         p.end();
         clean = surface.copy();
@@ -231,7 +255,8 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
         const QRect field(s(x), s(y), s(w), s(h));
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(field.topLeft(), clean, field);
+        const qreal dpr = clean.devicePixelRatio();
+        p.drawImage(QRectF(field), clean, QRectF(field.left() * dpr, field.top() * dpr, field.width() * dpr, field.height() * dpr));
         p.restore();
     };
 
@@ -262,7 +287,7 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
             }
             p.setFont(CellFont(decor, ctx.Fonts.FontSize(s(30), FontRole::Decor), false));
             p.setPen(colour);
-            DrawCentred(p, 0, surface.width(), s(15), text);
+            DrawCentred(p, 0, Logical(surface).width(), s(15), text);
         }
     }
     // Middle number: the deal's result.
@@ -271,7 +296,7 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
         if (r.Middle != kPlateErase) {
             p.setFont(CellFont(decor, ctx.Fonts.FontSize(s(20), FontRole::Decor), false));
             p.setPen(QColor(0, 0, 255));
-            DrawCentred(p, 0, surface.width(), s(54), QString::number(r.Middle));
+            DrawCentred(p, 0, Logical(surface).width(), s(54), QString::number(r.Middle));
         }
     }
     // Pair: bid and place.
@@ -309,11 +334,11 @@ void PaintDealInfo(QImage& surface, const QRect& place, const QString& roundWord
     if (ctx.Scale.IsSmall()) {
         p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaBBSm")));
     } else {
-        p.drawImage(surface.rect(), TableFurniture(QStringLiteral("RamkaBBBg")));
+        p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("RamkaBBBg")));
     }
     p.setBackgroundMode(Qt::TransparentMode);
     const QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), ctx.Fonts.FontSize(ctx.S(24), FontRole::Decor), false);
-    const int w = surface.width();
+    const int w = Logical(surface).width();
     // A long word (in some languages) gets a smaller font rather than run over the frame.
     const int room = w - 2 * ctx.S(8);
     auto drawWord = [&](int y, const QString& word) {
@@ -366,7 +391,7 @@ void PaintChat(QImage& surface, const QRect& place, const ChatLines& lines, cons
     if (ctx.Scale.IsSmall()) {
         p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaERSm")));
     } else {
-        p.drawImage(surface.rect(), TableFurniture(QStringLiteral("RamkaERBg")));
+        p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("RamkaERBg")));
     }
     const QFont font = ChatFont(ctx);
     p.setFont(font);
@@ -386,10 +411,10 @@ void PaintSeatTimer(QImage& surface, const QRect& place, int value, const TableP
     const bool red = value < 8;
     QPainter p(&surface);
     p.drawImage(0, 0, ScaleBilinear(TableFurniture(red ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY")),
-                                     surface.size()));
+                                     Logical(surface)));
     p.setFont(CellFont(ctx.Fonts.FaceOf(FontRole::Serif), ctx.Fonts.FontSize(ctx.S(18), FontRole::Serif), true));
     p.setPen(red ? QColor(255, 255, 0) : QColor(255, 0, 0));
-    p.drawText(surface.rect(), Qt::AlignCenter, QString::number(value));
+    p.drawText(LogicalRect(surface), Qt::AlignCenter, QString::number(value));
 }
 
 }  // namespace pelko

@@ -3,6 +3,7 @@
 // buttons, with the club file and the history checked afterwards on a real
 // program folder; the close question; a missing club file at start-up.
 #include "app_test_helpers.h"
+#include "builtin_cards.h"
 #include "award_window.h"
 #include "club_file.h"
 #include "club_game_end.h"
@@ -67,6 +68,7 @@ public:
     QStringList Messages;        // texts of the message boxes
     int ScoreInfos = 0;
     QStringList ScoreInfoGames;  // "General number of game" of each score window
+    QStringList Verdicts;        // the place and the final scores, when shown
     QList<AwardTexts> Awards;
 
     DialogAnswerer() {
@@ -87,6 +89,7 @@ private:
         } else if (auto* s = qobject_cast<ScoreInfoWindow*>(modal)) {
             ++ScoreInfos;
             ScoreInfoGames << s->Values[0]->text();
+            if (s->Verdict) Verdicts << s->Verdict->text() + QLatin1Char('\n') + s->FinalScores->text();
             // Enter confirms.
             QTest::keyClick(s, Qt::Key_Return);
         } else if (auto* a = qobject_cast<AwardWindow*>(modal)) {
@@ -177,6 +180,7 @@ private slots:
     void buttonsLightUpAndDisabledOnesFade();
     void helpApologisesOnlyWithoutPagesOfItsOwn();
     void theChosenDeckReachesTheTable();
+    void theBuiltInDeckSpeaksThePlayersLanguage();
     void aNewLanguageRelabelsTheMenuWhileTheOptionsAreOpen();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
@@ -231,6 +235,19 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QCOMPARE(answers.ScoreInfos, 1);  // opened by itself at the summing-up
     QCOMPARE(answers.ScoreInfoGames.value(0), QString::number(gamesBefore + 1));
     QVERIFY(!PopupItem(w, "GenCount")->isEnabled());
+    // The summing-up gives the verdict: the player's place is the one of its line in
+    // the final scores.
+    QCOMPARE(answers.Verdicts.size(), 1);
+    {
+        const QStringList verdict = answers.Verdicts[0].split('\n');
+        QCOMPARE(verdict.size(), 5);
+        QVERIFY(verdict[0].startsWith(QLatin1String("Your place in the game: ")));
+        const QString place = verdict[0].section(QLatin1Char(' '), -1);
+        const QString who = member ? QStringLiteral("Cycler") : QStringLiteral("Tester");
+        const QStringList mine = verdict.filter(QRegularExpression(QStringLiteral("^\\d\\S*  %1  ").arg(who)));
+        QCOMPARE(mine.size(), 1);
+        QVERIFY2(mine[0].startsWith(place + QStringLiteral("  ")), qPrintable(answers.Verdicts[0]));
+    }
 
     // The club file holds the player's new line with one more game.
     const QByteArray name = member ? QByteArray("Cycler") : QByteArray("Tester");
@@ -570,6 +587,65 @@ void MainWindowTest::helpApologisesOnlyWithoutPagesOfItsOwn() {
         delete w.findChild<HelpWindow*>();
     }
     SetLanguage(kEnglish);
+    w.close();
+}
+
+// The built-in deck's corners follow the language chosen in the options: the preview
+// changes at once, and the next game's cards show the new letters on the table.
+void MainWindowTest::theBuiltInDeckSpeaksThePlayersLanguage() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QCOMPARE(int(w.Settings().CardDeck), 0);
+    // The corner of the preview's first card (the jack) before and after the change.
+    const auto previewCorner = [](OptionsWindow* options) {
+        const QImage preview = options->Image1->pixmap().toImage();
+        const qreal dpr = preview.devicePixelRatio();
+        return preview.copy(QRect(0, 0, int(18 * dpr), int(18 * dpr)));
+    };
+    QImage englishPreview, germanPreview;
+    QTimer::singleShot(100, &w, [&] {
+        auto* options = qobject_cast<OptionsWindow*>(QApplication::activeModalWidget());
+        if (!options) return;
+        englishPreview = previewCorner(options);
+        options->ComboBoxLan->setCurrentIndex(kGerman);
+        germanPreview = previewCorner(options);
+        options->accept();
+    });
+    QTest::mouseClick(w.Menu()->Button10, Qt::LeftButton);
+    QVERIFY(!englishPreview.isNull() && !germanPreview.isNull());
+    QVERIFY(englishPreview != germanPreview);
+    QCOMPARE(int(w.Settings().Language), int(kGerman));
+
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    // The player's hand shows a jack of spades ("Вп" in the card codes): "B" in German.
+    TableWidget* t = w.Table();
+    t->SetHand(3, {QString::fromUtf8("Вп")});
+    t->DrawHand(3, true);
+    const QImage surface = t->ImageCards[2]->Surface;
+    const qreal dpr = surface.devicePixelRatio();
+    const int x = HandFan(t->ImageCards[2]->width(), 1, t->PaintContext().Cell.width())[0] + 1;
+    // The index letter, inside the face's rounded corner (face pixels 3..15).
+    const QRect letter(3, 3, 13, 13);
+    const QRect corner(int((x + letter.left()) * dpr), int((1 + letter.top()) * dpr), int(letter.width() * dpr),
+                       int(letter.height() * dpr));
+    const auto cornerOf = [&](int language) {
+        return BuiltinCardFace(QStringLiteral("Pi2J"), {69, 94}, dpr, language)
+            .copy(QRect(int(letter.left() * dpr), int(letter.top() * dpr), corner.width(), corner.height()));
+    };
+    const QImage shown = surface.copy(corner).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, cornerOf(kGerman).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(shown != cornerOf(kEnglish).convertToFormat(QImage::Format_ARGB32));
+    // The card code itself is unchanged.
+    QCOMPARE(t->PaintContext().Cards.BuiltinFaces, true);
+    SetLanguage(kEnglish);
+    w.Settings().Language = kEnglish;
+    answers.Answer = QMessageBox::Yes;
     w.close();
 }
 
