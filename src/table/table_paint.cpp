@@ -209,10 +209,12 @@ int PaintSpeech(QImage& surface, const QRect& place, const QString& text, char c
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!strip.isEmpty()) {
-        if (ctx.Scale.IsSmall()) {
+        if (ctx.Scale.IsSmall() && ctx.Dpr == 1) {
             p.drawImage(0, 0, TableFurniture(strip));
         } else {
-            p.drawImage(0, 0, ScaleBilinear(TableFurniture(strip + QLatin1Char('B')), Logical(surface)));
+            // The program's own strip, drawn for the caption's size and the screen.
+            const QString name = ctx.Scale.IsSmall() ? strip : strip + QLatin1Char('B');
+            p.drawImage(QPointF(0, 0), FurnitureAt(name, Logical(surface), ctx.Dpr));
         }
     }
 
@@ -239,11 +241,11 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
     if (r.ShowBackground || clean.size() != surface.size()) {
         EraseFromBackground(surface, place, ctx);
         QPainter p(&surface);
-        if (ctx.Scale.IsSmall()) {
+        if (ctx.Scale.IsSmall() && ctx.Dpr == 1) {
             p.drawImage(0, 0, TableFurniture(QStringLiteral("TabloSm")));
         } else {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("TabloBg")));
+            const QString name = ctx.Scale.IsSmall() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg");
+            p.drawImage(QPointF(0, 0), FurnitureAt(name, Logical(surface), ctx.Dpr));
         }
         p.end();
         clean = surface.copy();
@@ -263,14 +265,17 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
     // Turn mark.
     if (r.TurnMark == 1 || r.TurnMark == 2) restore(15, 50, 35, 31);
     if (r.TurnMark == 1) {
-        const QImage hand = TableFurniture(seat == 3 ? QStringLiteral("Hand_Down") : QStringLiteral("Hand_Up"));
+        const QString handName = seat == 3 ? QStringLiteral("Hand_Down") : QStringLiteral("Hand_Up");
         if (ctx.Scale.IsSmall()) {
             static QImage glyphUp, glyphDown;
             QImage& glyph = seat == 3 ? glyphDown : glyphUp;
-            if (glyph.isNull()) glyph = ScaleAreaAverage(hand, {20, 30});
-            p.drawImage(22, seat == 3 ? 50 : 49, glyph);
+            if (glyph.isNull()) glyph = ScaleAreaAverage(TableFurniture(handName), {20, 30});
+            const QPoint at(22, seat == 3 ? 50 : 49);
+            if (ctx.Dpr == 1) p.drawImage(at, glyph);
+            else p.drawImage(QPointF(at), FurnitureAt(handName, {20, 30}, ctx.Dpr));
         } else {
-            p.drawImage(QRect(s(23), s(49), s(43) - s(23), s(79) - s(49)), hand);
+            const QRect box(s(23), s(49), s(43) - s(23), s(79) - s(49));
+            p.drawImage(QPointF(box.topLeft()), FurnitureAt(handName, box.size(), ctx.Dpr));
         }
     }
 
@@ -332,9 +337,10 @@ void PaintDealInfo(QImage& surface, const QRect& place, const QString& roundWord
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (ctx.Scale.IsSmall()) {
-        p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaBBSm")));
+        p.drawImage(QPointF(0, 0), ctx.Dpr == 1 ? TableFurniture(QStringLiteral("RamkaBBSm"))
+                                                : FurnitureAt(QStringLiteral("RamkaBBSm"), Logical(surface), ctx.Dpr));
     } else {
-        p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("RamkaBBBg")));
+        p.drawImage(QPointF(0, 0), FurnitureAt(QStringLiteral("RamkaBBBg"), Logical(surface), ctx.Dpr));
     }
     p.setBackgroundMode(Qt::TransparentMode);
     const QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), ctx.Fonts.FontSize(ctx.S(24), FontRole::Decor), false);
@@ -389,9 +395,10 @@ void PaintChat(QImage& surface, const QRect& place, const ChatLines& lines, cons
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (ctx.Scale.IsSmall()) {
-        p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaERSm")));
+        p.drawImage(QPointF(0, 0), ctx.Dpr == 1 ? TableFurniture(QStringLiteral("RamkaERSm"))
+                                                : FurnitureAt(QStringLiteral("RamkaERSm"), Logical(surface), ctx.Dpr));
     } else {
-        p.drawImage(LogicalRect(surface), TableFurniture(QStringLiteral("RamkaERBg")));
+        p.drawImage(QPointF(0, 0), FurnitureAt(QStringLiteral("RamkaERBg"), Logical(surface), ctx.Dpr));
     }
     const QFont font = ChatFont(ctx);
     p.setFont(font);
@@ -410,8 +417,7 @@ void PaintSeatTimer(QImage& surface, const QRect& place, int value, const TableP
     if (value == -1) return;
     const bool red = value < 8;
     QPainter p(&surface);
-    p.drawImage(0, 0, ScaleBilinear(TableFurniture(red ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY")),
-                                     Logical(surface)));
+    p.drawImage(QPointF(0, 0), FurnitureAt(red ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY"), Logical(surface), ctx.Dpr));
     p.setFont(CellFont(ctx.Fonts.FaceOf(FontRole::Serif), ctx.Fonts.FontSize(ctx.S(18), FontRole::Serif), true));
     p.setPen(red ? QColor(255, 255, 0) : QColor(255, 0, 0));
     p.drawText(LogicalRect(surface), Qt::AlignCenter, QString::number(value));

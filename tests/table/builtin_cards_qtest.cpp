@@ -7,6 +7,7 @@
 #include "lang.h"
 #include "table_layout.h"
 #include "table_paint.h"
+#include "table_paint_furniture.h"
 
 #include <QTest>
 
@@ -144,6 +145,41 @@ private slots:
         // The whole cell is card, up to its last device pixel (nothing scaled up).
         // (The small cell's outline is the face's last column plus one.)
         QVERIFY(surface.pixel(surface.width() - 1 - (small ? int(dpr) - 1 : 0), surface.height() / 2) != kGreen);
+    }
+
+    void furnitureIsDrawnForItsSize_data() {
+        QTest::addColumn<int>("windowSize");
+        QTest::addColumn<qreal>("dpr");
+        for (const qreal dpr : {1.0, 2.0})
+            for (const int size : {int(SmallWindow), int(AverageWindow1), int(LargeWindow)})
+                QTest::newRow(qPrintable(QStringLiteral("size %1, ratio %2").arg(size).arg(dpr))) << size << dpr;
+    }
+
+    // The plate, a speech strip, the deal frame and a seat timer at the size of their
+    // widgets: pictures of the screen's resolution, painted up to their edges.
+    void furnitureIsDrawnForItsSize() {
+        QFETCH(int, windowSize);
+        QFETCH(qreal, dpr);
+        const TableScale scale = ScaleFor(windowSize);
+        const TableLayout layout = ComputeTableLayout(scale, true);
+        const bool small = scale.IsSmall();
+        const std::pair<QString, QSize> pieces[] = {
+            {small ? "TabloSm" : "TabloBg", layout.Plate[0].size()},
+            {small ? "SPRed" : "SPRedB", layout.Speech[0].size()},
+            {small ? "RamkaBBSm" : "RamkaBBBg", layout.DealInfo.size()},
+            {"GTimerY", layout.SeatTimer[0].size()},
+        };
+        for (const auto& [name, size] : pieces) {
+            const QImage piece = FurnitureAt(name, size, dpr);
+            QCOMPARE(piece.size(), size * dpr);
+            QCOMPARE(piece.devicePixelRatio(), dpr);
+            QCOMPARE(qAlpha(piece.pixel(piece.width() / 2, piece.height() / 2)), 255);
+            // The picture reaches across the whole widget: its middle row is painted
+            // a device pixel or two inside the left and right edges.
+            const int y = piece.height() / 2;
+            QVERIFY2(qAlpha(piece.pixel(int(2 * dpr), y)) > 0 && qAlpha(piece.pixel(piece.width() - 1 - int(2 * dpr), y)) > 0,
+                     qPrintable(name));
+        }
     }
 };
 
