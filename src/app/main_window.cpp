@@ -455,6 +455,8 @@ void MainWindow::ApplyWindowSize() {
         move(avail.center() - QPoint(scale.Table.width() / 2, scale.Table.height() / 2));
     }
     if (changed) LoadPictures();
+    // The popup menu takes the table scale: its small design, times cs.
+    if (popup_) popup_->setFont(ScaledFont(QApplication::font(popup_), scale.IsSmall() ? 1.0 : scale.Cs));
 }
 
 void MainWindow::LoadPictures() {
@@ -778,6 +780,7 @@ void MainWindow::ShowScoreInfo(const TCount& count) {
     ScoreInfoWindow window(count, name, settings_.FontNames[1], lamp, play, this);
     // A summed-up game has its verdict: the player's place and the final scores.
     if (GameEngine() && GameEngine()->Table().GameFinished) window.ShowVerdict(VerdictOf(GameEngine()->Table()));
+    window.SetTableScale(scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 

@@ -7,12 +7,14 @@
 #include "settings.h"
 #include "table_fonts.h"
 #include "window_look_widget.h"
+#include "window_scale.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelko {
 namespace {
@@ -217,10 +219,19 @@ void ScoreInfoWindow::ShowVerdict(const GameVerdict& verdict) {
     FinalScores->show();
 }
 
+void ScoreInfoWindow::SetTableScale(double k) {
+    if (k <= 1.0 || scale_ != 1.0) return;
+    scale_ = k;
+    ScaleDialog(this, k);
+}
+
 void ScoreInfoWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+    // The pictures are placed in the small design's pixels.
+    p.scale(scale_, scale_);
+    const QRect rect(0, 0, int(std::ceil(width() / scale_)), int(std::ceil(height() / scale_)));
+    look_.PaintBackground(p, rect, QColor(192, 192, 192));
     if (look_.Decorated()) {
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
     } else {

@@ -60,6 +60,9 @@ public:
     // At the summing-up: the player's place and the final scores under the figures
     // (the window grows to hold them).
     void ShowVerdict(const GameVerdict& verdict);
+    // At the larger window sizes the window takes the table scale (call last).
+    void SetTableScale(double k);
+    double TableScale() const { return scale_; }
     IconAnimation* Icon = nullptr;            // the decorated look's animated icon
     AnimationPlayer* GenCount = nullptr;      // "GGenCount"
     QList<AnimationPlayer*> Animations;       // the club animations of the kind of play
@@ -78,6 +81,7 @@ private:
     WindowLook look_;
     QString smallFont_;
     int rowsBottom_ = 0;  // under the seven figures
+    double scale_ = 1.0;
     QImage scroll_;
     QImage account_;
     QImage lamp_;

@@ -69,6 +69,7 @@ public:
     int ScoreInfos = 0;
     QStringList ScoreInfoGames;  // "General number of game" of each score window
     QStringList Verdicts;        // the place and the final scores, when shown
+    QList<double> ScoreInfoScales;  // the table scale each score window took
     QList<AwardTexts> Awards;
 
     DialogAnswerer() {
@@ -90,6 +91,7 @@ private:
             ++ScoreInfos;
             ScoreInfoGames << s->Values[0]->text();
             if (s->Verdict) Verdicts << s->Verdict->text() + QLatin1Char('\n') + s->FinalScores->text();
+            ScoreInfoScales << s->TableScale();
             // Enter confirms.
             QTest::keyClick(s, Qt::Key_Return);
         } else if (auto* a = qobject_cast<AwardWindow*>(modal)) {
@@ -195,22 +197,26 @@ void MainWindowTest::wholeGamesThroughTheButtons_data() {
     QTest::addColumn<int>("gamesBefore");
     QTest::addColumn<bool>("member");
     QTest::addColumn<bool>("leaveByMenu");
-    QTest::newRow("new player, first game") << 0 << false << false;
+    QTest::addColumn<int>("windowSize");
+    QTest::newRow("new player, first game") << 0 << false << false << 1;
     // A member with 24 games: this game completes a cycle and brings the award window.
-    QTest::newRow("member completing a cycle") << 24 << true << false;
+    QTest::newRow("member completing a cycle") << 24 << true << false << 1;
     // After the summing-up the popup's "Exit to menu" hands the game over like the
     // second button: the member keeps the line, now with the game counted.
-    QTest::newRow("member leaving by the popup menu") << 3 << true << true;
+    QTest::newRow("member leaving by the popup menu") << 3 << true << true << 1;
+    // In the large window the summing-up's dialog takes the table scale.
+    QTest::newRow("new player, large window") << 0 << false << false << 5;
 }
 
 void MainWindowTest::wholeGamesThroughTheButtons() {
     QFETCH(int, gamesBefore);
     QFETCH(bool, member);
     QFETCH(bool, leaveByMenu);
+    QFETCH(int, windowSize);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CopyClubFiles(dir.path());
-    WriteQuietSettings(dir.path());
+    WriteQuietSettings(dir.path(), windowSize);
     SetProgramFolder(dir.path());
     const QString clb = dir.path() + "/Pelko.clb";
     if (member) {
@@ -238,6 +244,7 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     // The summing-up gives the verdict: the player's place is the one of its line in
     // the final scores.
     QCOMPARE(answers.Verdicts.size(), 1);
+    QCOMPARE(answers.ScoreInfoScales.value(0), windowSize == 5 ? 2.0 : 1.0);
     {
         const QStringList verdict = answers.Verdicts[0].split('\n');
         QCOMPARE(verdict.size(), 5);

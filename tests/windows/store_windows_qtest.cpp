@@ -48,6 +48,8 @@ private slots:
     void scoreInfoShowsTheFigures();
     void scoreInfoShowsTheVerdict_data();
     void scoreInfoShowsTheVerdict();
+    void scoreInfoTakesTheTableScale_data();
+    void scoreInfoTakesTheTableScale();
     void scoreInfoFontsFollowTheScales_data();
     void scoreInfoFontsFollowTheScales();
     void scoreInfoScrollIs315By400();
@@ -419,6 +421,39 @@ void StoreWindowsTest::scoreInfoShowsTheVerdict() {
     SetLanguage(kRussian);
     QCOMPARE(VerdictText(verdict), QString::fromUtf8("Ваше место в игре: ") + QString::number(place) + QString::fromUtf8("-е"));
     SetLanguage(kEnglish);
+}
+
+void StoreWindowsTest::scoreInfoTakesTheTableScale_data() {
+    QTest::addColumn<double>("k");
+    QTest::newRow("small window") << 1.0;
+    QTest::newRow("average window 1") << 1.3;
+    QTest::newRow("large window") << 2.0;
+}
+
+// At the larger window sizes the dialog is its small design times the table scale:
+// its size, the places of its labels and button, and its fonts.
+void StoreWindowsTest::scoreInfoTakesTheTableScale() {
+    QFETCH(double, k);
+    TTable table;
+    for (int seat = 1; seat <= 3; ++seat) table.Seat(seat).Score = seat * 10;
+    ScoreInfoWindow small(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    small.ShowVerdict(VerdictOf(table));
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    w.ShowVerdict(VerdictOf(table));
+    w.SetTableScale(k);
+    const auto times = [&](int v) { return int(std::lround(v * k)); };
+    QCOMPARE(w.size(), QSize(times(small.width()), times(small.height())));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    for (const auto& [scaled, design] : {std::pair{w.Values[3], small.Values[3]}, std::pair{w.Captions[6], small.Captions[6]},
+                                          std::pair{w.Verdict, small.Verdict}}) {
+        QCOMPARE(scaled->x(), times(design->x()));
+        QCOMPARE(scaled->y(), times(design->y()));
+        QCOMPARE(scaled->font().pixelSize(), times(design->font().pixelSize()));
+    }
+    QCOMPARE(w.Button1->y(), times(small.Button1->y()));
+    QVERIFY(w.Button1->geometry().bottom() < w.height());
+    w.show();
+    QVERIFY(!w.grab().isNull());
 }
 
 void StoreWindowsTest::scoreInfoFontsFollowTheScales_data() {
