@@ -44,14 +44,14 @@ GameVerdict VerdictOf(const TTable& table) {
     GameVerdict v;
     std::array<int, 3> seats{3, 1, 2};  // the player first among equals
     std::stable_sort(seats.begin(), seats.end(),
-                     [&](int a, int b) { return table.Seat(a).Score > table.Seat(b).Score; });
+                     [&](int a, int b) { return table.Seat(a).GameResult > table.Seat(b).GameResult; });
     for (size_t i = 0; i < 3; ++i) {
         const TSeat& seat = table.Seat(seats[i]);
         GameVerdict::Line& line = v.Lines[i];
         line.Place = 1 + int(std::count_if(seats.begin(), seats.end(),
-                                           [&](int other) { return table.Seat(other).Score > seat.Score; }));
+                                           [&](int other) { return table.Seat(other).GameResult > seat.GameResult; }));
         line.Name = QString::fromStdString(seat.Name).trimmed();
-        line.Score = seat.Score;
+        line.Score = seat.GameResult;
         line.Player = seats[i] == 3;
         if (line.Player) v.Place = line.Place;
     }
@@ -195,7 +195,8 @@ void ScoreInfoWindow::ShowVerdict(const GameVerdict& verdict) {
     const TableFonts fonts = settings ? TableFonts::FromSettingsOrder(settings->FontNames, settings->FontScales)
                                       : TableFonts{};
     const auto small = [&](int n) { return fonts.FontSize(n, FontRole::Serif); };
-    const int top = rowsBottom_ + 4;
+    // Under the figures and under the scroll behind them.
+    const int top = std::max(rowsBottom_, look_.Decorated() ? 0 : look_.HeaderHeight() + 2 + 400) + 4;
     const int blockWidth = kWidth - 2 * kScrollX;
     Verdict = new QLabel(VerdictText(verdict), this);
     Verdict->setObjectName(QStringLiteral("LabelVerdict"));

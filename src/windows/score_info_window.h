@@ -28,8 +28,8 @@ enum class CountPlay { Local, OnlineRating, Tournament, Network };
 QStringList ScoreInfoClubAnimations(CountPlay play, bool decorated);
 
 // The verdict of a finished game: the player's finishing place among the three
-// seats and the final scores, best first. Seats with equal scores share the
-// better place.
+// seats and their game results (the figures the plates show at the summing-up),
+// best first. Seats with equal results share the better place.
 struct GameVerdict {
     struct Line {
         int Place = 0;  // 1..3

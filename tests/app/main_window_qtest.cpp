@@ -70,6 +70,7 @@ public:
     QStringList ScoreInfoGames;  // "General number of game" of each score window
     QStringList Verdicts;        // the place and the final scores, when shown
     QList<double> ScoreInfoScales;  // the table scale each score window took
+    QList<int> PlayerResults;       // the player's game result when it was shown
     QList<AwardTexts> Awards;
 
     DialogAnswerer() {
@@ -92,6 +93,8 @@ private:
             ScoreInfoGames << s->Values[0]->text();
             if (s->Verdict) Verdicts << s->Verdict->text() + QLatin1Char('\n') + s->FinalScores->text();
             ScoreInfoScales << s->TableScale();
+            if (auto* main = qobject_cast<MainWindow*>(s->parentWidget()); main && main->GameEngine())
+                PlayerResults << main->GameEngine()->Table().Seat(3).GameResult;
             // Enter confirms.
             QTest::keyClick(s, Qt::Key_Return);
         } else if (auto* a = qobject_cast<AwardWindow*>(modal)) {
@@ -254,6 +257,10 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
         const QStringList mine = verdict.filter(QRegularExpression(QStringLiteral("^\\d\\S*  %1  ").arg(who)));
         QCOMPARE(mine.size(), 1);
         QVERIFY2(mine[0].startsWith(place + QStringLiteral("  ")), qPrintable(answers.Verdicts[0]));
+        // Its figure is the game result the plate shows.
+        const int result = answers.PlayerResults.value(0);
+        QVERIFY2(mine[0].endsWith(QStringLiteral("  ") + (result > 0 ? QStringLiteral("+") : QString()) + QString::number(result)),
+                 qPrintable(answers.Verdicts[0]));
     }
 
     // The club file holds the player's new line with one more game.

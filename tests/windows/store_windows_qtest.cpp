@@ -398,7 +398,7 @@ void StoreWindowsTest::scoreInfoShowsTheVerdict() {
     TTable table;
     const char* const names[4] = {"", "West", "East", "Tester"};
     for (int seat = 1; seat <= 3; ++seat) {
-        table.Seat(seat).Score = scores[seat - 1];
+        table.Seat(seat).GameResult = scores[seat - 1];
         table.Seat(seat).Name = names[seat];
     }
     const GameVerdict verdict = VerdictOf(table);
@@ -435,7 +435,7 @@ void StoreWindowsTest::scoreInfoTakesTheTableScale_data() {
 void StoreWindowsTest::scoreInfoTakesTheTableScale() {
     QFETCH(double, k);
     TTable table;
-    for (int seat = 1; seat <= 3; ++seat) table.Seat(seat).Score = seat * 10;
+    for (int seat = 1; seat <= 3; ++seat) table.Seat(seat).GameResult = seat * 10;
     ScoreInfoWindow small(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
     small.ShowVerdict(VerdictOf(table));
     ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
