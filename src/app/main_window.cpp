@@ -40,6 +40,7 @@
 #include "top_ten_window.h"
 #include "voice.h"
 #include "welcome_window.h"
+#include "window_scale.h"
 #include "window_look_widget.h"
 
 #include <QAction>
@@ -668,6 +669,7 @@ bool MainWindow::OpenWelcome(int kind) {
     WelcomeWindow welcome(kind, shown, ClubPath(), this);
     welcome.setCursor(cursors_.Normal);
     PrepareLanWelcome(welcome);
+    ScaleDialog(&welcome, scale_.IsSmall() ? 1.0 : scale_.Cs);
     const int answer = welcome.exec();
     RememberLanAddress(welcome);
     if (answer != QDialog::Accepted) return false;
@@ -792,12 +794,14 @@ void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
                 : account_->LoggedIn() ? AwardPlay::LocalLoggedIn
                                        : AwardPlay::LocalGuest;
     AwardWindow window(info, settings_.FontNames[1], [this](const QString& sound) { PlaySound(sound); }, this);
+    ScaleDialog(&window, scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 
 void MainWindow::OpenTopTen() {
     PlaySound(QStringLiteral("WOpenFo"));
     TopTenWindow window(ClubPath(), settings_.NetGame, background_, settings_.FontNames[1], this);
+    ScaleDialog(&window, scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 
@@ -821,6 +825,7 @@ void MainWindow::ChangePlayerName() {
     if (screen_ != ScreenState::Table || !GameEngine()) return;
     TPlayer player = GameEngine()->Player();
     WelcomeWindow welcome(PlayerKindNew, Text(player.Name).trimmed(), ClubPath(), this);
+    ScaleDialog(&welcome, scale_.IsSmall() ? 1.0 : scale_.Cs);
     if (welcome.exec() != QDialog::Accepted) return;
     settings_.PlayerName = welcome.TypedName();
     player.Name = welcome.PaddedName().toStdString();

@@ -220,18 +220,16 @@ void ScoreInfoWindow::ShowVerdict(const GameVerdict& verdict) {
     FinalScores->show();
 }
 
-void ScoreInfoWindow::SetTableScale(double k) {
-    if (k <= 1.0 || scale_ != 1.0) return;
-    scale_ = k;
-    ScaleDialog(this, k);
-}
+void ScoreInfoWindow::SetTableScale(double k) { ScaleDialog(this, k); }
+
+double ScoreInfoWindow::TableScale() const { return DialogScale(this); }
 
 void ScoreInfoWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // The pictures are placed in the small design's pixels.
-    p.scale(scale_, scale_);
-    const QRect rect(0, 0, int(std::ceil(width() / scale_)), int(std::ceil(height() / scale_)));
+    p.scale(DialogScale(this), DialogScale(this));
+    const QRect rect = DesignRect(this);
     look_.PaintBackground(p, rect, QColor(192, 192, 192));
     if (look_.Decorated()) {
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);

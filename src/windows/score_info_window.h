@@ -62,7 +62,7 @@ public:
     void ShowVerdict(const GameVerdict& verdict);
     // At the larger window sizes the window takes the table scale (call last).
     void SetTableScale(double k);
-    double TableScale() const { return scale_; }
+    double TableScale() const;
     IconAnimation* Icon = nullptr;            // the decorated look's animated icon
     AnimationPlayer* GenCount = nullptr;      // "GGenCount"
     QList<AnimationPlayer*> Animations;       // the club animations of the kind of play
@@ -81,7 +81,6 @@ private:
     WindowLook look_;
     QString smallFont_;
     int rowsBottom_ = 0;  // under the seven figures
-    double scale_ = 1.0;
     QImage scroll_;
     QImage account_;
     QImage lamp_;

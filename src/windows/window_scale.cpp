@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -35,8 +36,19 @@ bool InLayout(const QWidget* w) {
 
 }  // namespace
 
+double DialogScale(const QWidget* dialog) {
+    const double k = dialog ? dialog->property("pelkoTableScale").toDouble() : 0.0;
+    return k > 1.0 ? k : 1.0;
+}
+
+QRect DesignRect(const QWidget* dialog) {
+    const double k = DialogScale(dialog);
+    return QRect(0, 0, int(std::ceil(dialog->width() / k)), int(std::ceil(dialog->height() / k)));
+}
+
 void ScaleDialog(QWidget* dialog, double k) {
-    if (!dialog || k <= 1.0) return;
+    if (!dialog || k <= 1.0 || DialogScale(dialog) > 1.0) return;
+    dialog->setProperty("pelkoTableScale", k);
     // Fonts: those set on a control by hand, and the dialog's own for the others.
     const QList<QWidget*> children = dialog->findChildren<QWidget*>();
     QList<QPair<QWidget*, QFont>> ownFonts;

@@ -4,6 +4,8 @@
 // same factor.
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace pelko {
@@ -11,5 +13,11 @@ namespace pelko {
 // Multiplies a built dialog (and every control in it) by `k`; nothing for k <= 1.
 // Call once, after the dialog has all its controls.
 void ScaleDialog(QWidget* dialog, double k);
+
+// The factor a dialog was scaled by (1 when it was not). A dialog that paints its
+// pictures itself scales its painter by it and paints in its design's pixels.
+double DialogScale(const QWidget* dialog);
+// The dialog's rectangle in its design's pixels.
+QRect DesignRect(const QWidget* dialog);
 
 }  // namespace pelko

@@ -71,6 +71,7 @@ public:
     QStringList Verdicts;        // the place and the final scores, when shown
     QList<double> ScoreInfoScales;  // the table scale each score window took
     QList<int> PlayerResults;       // the player's game result when it was shown
+    QList<QSize> WelcomeSizes;      // the welcome windows as they came up
     QList<AwardTexts> Awards;
 
     DialogAnswerer() {
@@ -84,6 +85,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         if (auto* w = qobject_cast<WelcomeWindow*>(modal)) {
+            WelcomeSizes << w->size();
             if (w->Edit1->isEnabled()) w->Edit1->setText(Name);
             w->Edit2->setText(Password);
             if (w->Edit3->isEnabled()) w->Edit3->setText(Password);
@@ -248,6 +250,11 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     // the final scores.
     QCOMPARE(answers.Verdicts.size(), 1);
     QCOMPARE(answers.ScoreInfoScales.value(0), windowSize == 5 ? 2.0 : 1.0);
+    // So did the welcome window: twice its small design in the large window.
+    if (!member) {
+        WelcomeWindow design(PlayerKindNew, QString(), QString());
+        QCOMPARE(answers.WelcomeSizes.value(0), design.size() * (windowSize == 5 ? 2 : 1));
+    }
     {
         const QStringList verdict = answers.Verdicts[0].split('\n');
         QCOMPARE(verdict.size(), 5);
