@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelko {
@@ -48,6 +49,12 @@ QRect DesignRect(const QWidget* dialog) {
 
 void ScaleDialog(QWidget* dialog, double k) {
     if (!dialog || k <= 1.0 || DialogScale(dialog) > 1.0) return;
+    // A dialog never outgrows the window it belongs to: a tall one takes less.
+    if (const QWidget* parent = dialog->parentWidget(); parent && !dialog->size().isEmpty()) {
+        const QSize room = parent->window()->size();
+        k = std::min({k, 0.95 * room.width() / dialog->width(), 0.95 * room.height() / dialog->height()});
+        if (k <= 1.0) return;
+    }
     dialog->setProperty("pelkoTableScale", k);
     // Fonts: those set on a control by hand, and the dialog's own for the others.
     const QList<QWidget*> children = dialog->findChildren<QWidget*>();

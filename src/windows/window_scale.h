@@ -11,7 +11,8 @@ class QWidget;
 namespace pelko {
 
 // Multiplies a built dialog (and every control in it) by `k`; nothing for k <= 1.
-// Call once, after the dialog has all its controls.
+// A dialog with a parent stays within 95% of the parent window's size (a tall
+// dialog takes a smaller factor). Call once, after the dialog has all its controls.
 void ScaleDialog(QWidget* dialog, double k);
 
 // The factor a dialog was scaled by (1 when it was not). A dialog that paints its

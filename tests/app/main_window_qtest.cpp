@@ -70,6 +70,7 @@ public:
     QStringList ScoreInfoGames;  // "General number of game" of each score window
     QStringList Verdicts;        // the place and the final scores, when shown
     QList<double> ScoreInfoScales;  // the table scale each score window took
+    QList<QSize> ScoreInfoSizes;
     QList<int> PlayerResults;       // the player's game result when it was shown
     QList<QSize> WelcomeSizes;      // the welcome windows as they came up
     QList<AwardTexts> Awards;
@@ -95,6 +96,7 @@ private:
             ScoreInfoGames << s->Values[0]->text();
             if (s->Verdict) Verdicts << s->Verdict->text() + QLatin1Char('\n') + s->FinalScores->text();
             ScoreInfoScales << s->TableScale();
+            ScoreInfoSizes << s->size();
             if (auto* main = qobject_cast<MainWindow*>(s->parentWidget()); main && main->GameEngine())
                 PlayerResults << main->GameEngine()->Table().Seat(3).GameResult;
             // Enter confirms.
@@ -249,7 +251,14 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     // The summing-up gives the verdict: the player's place is the one of its line in
     // the final scores.
     QCOMPARE(answers.Verdicts.size(), 1);
-    QCOMPARE(answers.ScoreInfoScales.value(0), windowSize == 5 ? 2.0 : 1.0);
+    // The summing-up's dialog grows with the table, as far as the window holds it.
+    if (windowSize == 5) {
+        QVERIFY(answers.ScoreInfoScales.value(0) > 1.3);
+        QVERIFY(answers.ScoreInfoScales.value(0) <= 2.0);
+        QVERIFY(answers.ScoreInfoSizes.value(0).height() <= w.height());
+    } else {
+        QCOMPARE(answers.ScoreInfoScales.value(0), 1.0);
+    }
     // So did the welcome window: twice its small design in the large window.
     if (!member) {
         WelcomeWindow design(PlayerKindNew, QString(), QString());

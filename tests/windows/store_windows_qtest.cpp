@@ -454,6 +454,16 @@ void StoreWindowsTest::scoreInfoTakesTheTableScale() {
     QVERIFY(w.Button1->geometry().bottom() < w.height());
     w.show();
     QVERIFY(!w.grab().isNull());
+    // Over a window too low for the whole factor, the dialog takes what fits.
+    QWidget mainWindow;
+    mainWindow.resize(1520, 1000);
+    ScoreInfoWindow over(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn,
+                         CountPlay::Local, &mainWindow);
+    TTable seats;
+    over.ShowVerdict(VerdictOf(seats));
+    over.SetTableScale(k);
+    QVERIFY(over.height() <= 950);
+    QCOMPARE(over.TableScale(), std::min(k, 0.95 * 1000 / small.height()));
 }
 
 void StoreWindowsTest::scoreInfoFontsFollowTheScales_data() {
