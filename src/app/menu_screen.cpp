@@ -253,6 +253,8 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     for (const auto& [picture, left] : {std::pair{ImageSvLeft, R(sx * 60) + R((sx - 1) * 50)},
                                         std::pair{ImageSvRight, R(sx * 600) + R((sx - 1) * 50)}})
         picture->setGeometry(left + 50 - svWidth / 2, svTop + 200 - svHeight, svWidth, svHeight);
+    // A still picture is painted again too (the fans follow the language).
+    for (MenuPicture* picture : {RxGIFAn1, RxGIFAn2, ImageSvLeft, ImageSvRight}) picture->update();
     // The account icon stands right of "Exit", centred on its row.
     ImageAcc->move(R(sx * 445), R(sy * 465) + rh / 2 - 24);
     // Scaled rectangles: on a tall full screen they keep their size at the card

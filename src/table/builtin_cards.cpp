@@ -22,14 +22,8 @@ QHash<QString, QImage>& Cache() {
     return cache;
 }
 
-QString Key(const QString& what, QSize size, qreal dpr, int language, qreal radius) {
-    return QStringLiteral("%1|%2x%3|%4|%5|%6")
-        .arg(what)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(dpr)
-        .arg(language)
-        .arg(radius);
+QString Key(const QString& what, QSize size, qreal dpr, qreal radius) {
+    return QStringLiteral("%1|%2x%3|%4|%5").arg(what).arg(size.width()).arg(size.height()).arg(dpr).arg(radius);
 }
 
 QImage RoundCorners(QImage image, qreal radius) {
@@ -67,7 +61,7 @@ QImage BuiltinCardFace(const QString& resourceCode, QSize size, qreal dpr, int l
     const art::IndexLetters letters = art::IndexLettersOf(language);
     // Languages with the same letters share their pictures.
     const QString key = Key(resourceCode + letters.Courts[0] + letters.Courts[1] + letters.Courts[2] + letters.Courts[3],
-                            size, dpr, 0, cornerRadius);
+                            size, dpr, cornerRadius);
     return Cached(key, [&] {
         return RoundCorners(art::CardFace(rank, suit, size.width(), size.height(), art::DefaultDesign(), letters, dpr),
                             cornerRadius);
@@ -77,7 +71,7 @@ QImage BuiltinCardFace(const QString& resourceCode, QSize size, qreal dpr, int l
 QImage BuiltinCardBack(int picture, QSize size, qreal dpr, qreal cornerRadius) {
     if (size.isEmpty()) return {};
     picture = std::clamp(picture, 1, 7);
-    return Cached(Key(QStringLiteral("back%1").arg(picture), size, dpr, 0, cornerRadius), [&] {
+    return Cached(Key(QStringLiteral("back%1").arg(picture), size, dpr, cornerRadius), [&] {
         return RoundCorners(art::CardBack(0, picture, size.width(), size.height(), dpr), cornerRadius);
     });
 }
