@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -242,6 +243,9 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QVERIFY(w.GameEngine());
     QVERIFY(PopupItem(w, "GenCount")->isEnabled());
     QVERIFY(PopupItem(w, "Quit")->isEnabled());
+    // The popup menu takes the table scale too.
+    const QFont designFont = QApplication::font(w.PopupMenu1());
+    QCOMPARE(w.PopupMenu1()->font().pointSizeF(), designFont.pointSizeF() * (windowSize == 5 ? 2 : 1));
 
     PlayToTheEnd(w, leaveByMenu);
     QVERIFY2(answers.Messages.isEmpty(), qPrintable(answers.Messages.join(" | ")));
