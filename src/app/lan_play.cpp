@@ -126,11 +126,11 @@ void LanPlay::ShowWaitingNotice(int seat) {
     QPainter p(&w->Surface);
     p.setRenderHint(QPainter::Antialiasing);
     const QString text = TrQ("Expectation of the server...");
-    QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), qMax(14, int(w->Surface.height() / 4)), true);
+    QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), qMax(14, int(w->height() / 4)), true);
     // The notice fits the hand area at every window size.
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > w->Surface.width() - 8)
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > w->width() - 8)
         font.setPixelSize(font.pixelSize() - 1);
-    const QRect area(0, 0, w->Surface.width(), w->Surface.height());
+    const QRect area(0, 0, w->width(), w->height());
     QPainterPath path;
     const QFontMetrics fm(font);
     const int x = (area.width() - fm.horizontalAdvance(text)) / 2;

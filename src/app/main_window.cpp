@@ -41,6 +41,7 @@
 #include "top_ten_window.h"
 #include "voice.h"
 #include "welcome_window.h"
+#include "window_scale.h"
 #include "window_look_widget.h"
 
 #include <QAction>
@@ -474,6 +475,8 @@ void MainWindow::ApplyWindowSize() {
         move(avail.center() - QPoint(scale.Table.width() / 2, scale.Table.height() / 2));
     }
     if (changed) LoadPictures();
+    // The popup menu takes the table scale: its small design, times cs.
+    if (popup_) popup_->setFont(ScaledFont(QApplication::font(popup_), scale.IsSmall() ? 1.0 : scale.Cs));
 }
 
 void MainWindow::LoadPictures() {
@@ -693,6 +696,7 @@ bool MainWindow::OpenWelcome(int kind) {
     WelcomeWindow welcome(kind, shown, ClubPath(), this);
     welcome.setCursor(cursors_.Normal);
     PrepareLanWelcome(welcome);
+    ScaleDialog(&welcome, scale_.IsSmall() ? 1.0 : scale_.Cs);
     const int answer = welcome.exec();
     RememberLanAddress(welcome);
     if (answer != QDialog::Accepted) return false;
@@ -804,6 +808,9 @@ void MainWindow::ShowScoreInfo(const TCount& count) {
                              : account_->State() == AccountLoggedIn ? AccountLamp::LoggedIn
                                                                    : AccountLamp::NotLoggedIn;
     ScoreInfoWindow window(count, name, settings_.FontNames[1], lamp, play, this);
+    // A summed-up game has its verdict: the player's place and the final scores.
+    if (GameEngine() && GameEngine()->Table().GameFinished) window.ShowVerdict(VerdictOf(GameEngine()->Table()));
+    window.SetTableScale(scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 
@@ -815,6 +822,7 @@ void MainWindow::ShowAward(std::int32_t place, const CycleAwardStep& award) {
                 : account_->LoggedIn() ? AwardPlay::LocalLoggedIn
                                        : AwardPlay::LocalGuest;
     AwardWindow window(info, settings_.FontNames[1], [this](const QString& sound) { PlaySound(sound); }, this);
+    ScaleDialog(&window, scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 
@@ -822,6 +830,7 @@ void MainWindow::OpenTopTen() {
     if (settings_.DecoratedWindows) return world_->OpenViewer(true);
     PlaySound(QStringLiteral("WOpenFo"));
     TopTenWindow window(ClubPath(), settings_.NetGame, background_, settings_.FontNames[1], this);
+    ScaleDialog(&window, scale_.IsSmall() ? 1.0 : scale_.Cs);
     window.exec();
 }
 
@@ -845,6 +854,7 @@ void MainWindow::ChangePlayerName() {
     if (screen_ != ScreenState::Table || !GameEngine()) return;
     TPlayer player = GameEngine()->Player();
     WelcomeWindow welcome(PlayerKindNew, Text(player.Name).trimmed(), ClubPath(), this);
+    ScaleDialog(&welcome, scale_.IsSmall() ? 1.0 : scale_.Cs);
     if (welcome.exec() != QDialog::Accepted) return;
     settings_.PlayerName = welcome.TypedName();
     player.Name = welcome.PaddedName().toStdString();

@@ -1,5 +1,8 @@
 #include "menu_screen.h"
 
+#include "card_index_letters.h"
+#include "menu_art.h"
+
 #include "asset_package.h"
 #include "image_codecs.h"
 #include "lang.h"
@@ -15,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace pelko {
 namespace {
@@ -55,12 +60,16 @@ QImage DrawnFan(int frame, int frames, int firstSuit) {
     return image;
 }
 
-// A decorative column: a gold frame holding the four suits one above the other.
-QImage Decoration(bool left) {
-    QImage image(100, 200, QImage::Format_ARGB32_Premultiplied);
+// A decorative column: a gold frame holding the four suits one above the other,
+// designed at 100 x 200 and drawn at the logical size for the screen's ratio.
+QImage Decoration(bool left, QSize size = {100, 200}, qreal dpr = 1) {
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size.width() / 100.0, size.height() / 200.0);
     QLinearGradient g(0, 0, 100, 0);
     g.setColorAt(0, QColor(120, 20, 20, 200));
     g.setColorAt(0.5, QColor(170, 40, 40, 220));
@@ -134,6 +143,19 @@ void MenuPicture::Advance(int elapsedMs) {
 void MenuPicture::paintEvent(QPaintEvent*) {
     if (frames_.isEmpty()) return;
     QPainter p(this);
+    if (draw_) {
+        const qreal dpr = devicePixelRatioF();
+        const QString key = QStringLiteral("%1|%2x%3|%4|%5").arg(frame_).arg(width()).arg(height()).arg(dpr).arg(Language());
+        auto it = drawn_.constFind(key);
+        if (it == drawn_.constEnd()) {
+            if (drawn_.size() > 64) drawn_.clear();  // another size or language: start again
+            it = drawn_.insert(key, draw_(frame_, size(), dpr));
+        }
+        if (!it->isNull()) {
+            p.drawImage(QPointF(0, 0), *it);
+            return;
+        }
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), frames_[frame_]);
 }
@@ -169,6 +191,14 @@ MenuScreen::MenuScreen(QWidget* parent) : QWidget(parent) {
     LoadMenuAnimation(RxGIFAn2, 2);
     ImageSvLeft->SetFrames({Decoration(true)}, {0});
     ImageSvRight->SetFrames({Decoration(false)}, {0});
+    ImageSvLeft->SetDrawer([](int, QSize size, qreal dpr) { return Decoration(true, size, dpr); });
+    ImageSvRight->SetDrawer([](int, QSize size, qreal dpr) { return Decoration(false, size, dpr); });
+    // The card fans show the corner letters of the player's language.
+    for (int number : {1, 2})
+        (number == 1 ? RxGIFAn1 : RxGIFAn2)->SetDrawer([number](int frame, QSize size, qreal dpr) {
+            return art::MenuFan(frame, 16, (number - 1) * 2, size.width(), size.height(), dpr,
+                                art::IndexLettersOf(Language()));
+        });
     // The pictures lie under the buttons where they touch at the small sizes.
     for (MenuPicture* picture : {RxGIFAn1, RxGIFAn2, ImageSvLeft, ImageSvRight}) picture->lower();
 }
@@ -211,13 +241,20 @@ void MenuScreen::Arrange(const TableScale& scale, const TSettings& settings, int
     Button10->setGeometry(R(sx * 620), R(sy * 225), R(sx * 100), rh);
     BMode->setGeometry(R(sx * 620), R(sy * 255), R(sx * 100), rh);
     Button11->setGeometry(R(sx * 330), R(sy * 465), R(sx * 100), rh);
-    const int gifTop = R(sy * 290) + R((sy - 1) * 100);
-    RxGIFAn1->setGeometry(R(sx * 7) + R((sx - 1) * 80), gifTop, 160, 200);
-    RxGIFAn2->setGeometry(R(sx * 592) + R((sx - 1) * 80), gifTop, 160, 200);
-    const int d = 0;
+    // The menu pictures take the table scale like every other widget (the 160 x 200
+    // and 100 x 200 pictures are the small window's design).
+    RxGIFAn1->setGeometry(ScaledRect(BaseRect{7, 290, 167, 490}, scale));
+    RxGIFAn2->setGeometry(ScaledRect(BaseRect{592, 290, 752, 490}, scale));
+    // The pillars grow with the table scale too, but keep their bottom edge where
+    // the small design puts it, so that the room under them stays free.
     const int svTop = R(sy * 30) + R((sy - 1) * 100);
-    ImageSvLeft->setGeometry(R(sx * (60 - d)) + R((sx - 1) * 50), svTop, 100, 200);
-    ImageSvRight->setGeometry(R(sx * (600 + d)) + R((sx - 1) * 50), svTop, 100, 200);
+    const int svHeight = std::min(R(scale.Cs * 200), svTop + 200 - R(sy * 30));
+    const int svWidth = R(svHeight / 2.0);
+    for (const auto& [picture, left] : {std::pair{ImageSvLeft, R(sx * 60) + R((sx - 1) * 50)},
+                                        std::pair{ImageSvRight, R(sx * 600) + R((sx - 1) * 50)}})
+        picture->setGeometry(left + 50 - svWidth / 2, svTop + 200 - svHeight, svWidth, svHeight);
+    // A still picture is painted again too (the fans follow the language).
+    for (MenuPicture* picture : {RxGIFAn1, RxGIFAn2, ImageSvLeft, ImageSvRight}) picture->update();
     // The account icon stands right of "Exit", centred on its row.
     ImageAcc->move(R(sx * 445), R(sy * 465) + rh / 2 - 24);
     // Scaled rectangles: on a tall full screen they keep their size at the card

@@ -4,6 +4,9 @@
 // the 760 x 500 base table scaled to the window size.
 #pragma once
 
+#include <QHash>
+#include <functional>
+
 #include "kav_cards_button_widget.h"
 #include "table_layout.h"
 
@@ -23,6 +26,10 @@ class MenuPicture : public QWidget {
 public:
     explicit MenuPicture(const QString& name, QWidget* parent);
     void SetFrames(QList<QImage> frames, QList<int> delaysMs);
+    // The program's own pictures are drawn for the size and screen they are shown
+    // at: frame i by `draw` when it is first shown, and kept until the size changes.
+    using Drawer = std::function<QImage(int frame, QSize size, qreal dpr)>;
+    void SetDrawer(Drawer draw) { draw_ = std::move(draw); drawn_.clear(); }
     // Animated from frame 0, or standing on `stillFrame`.
     void SetAnimated(bool on, int stillFrame);
     // One step of the 20 ms menu timer.
@@ -36,6 +43,8 @@ protected:
 private:
     QList<QImage> frames_;
     QList<int> delays_;
+    Drawer draw_;
+    QHash<QString, QImage> drawn_;  // by frame, size, ratio and language
     int frame_ = 0;
     int sinceFrame_ = 0;
     bool animated_ = false;

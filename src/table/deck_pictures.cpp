@@ -116,6 +116,7 @@ bool LoadDeck(PictureSettings& settings, DeckPictures& deck, const Words& words,
         for (QImage& face : loaded.Faces) InvertEllipse(face, box);
     }
     deck = std::move(loaded);
+    deck.BuiltinFaces = settings.CardDeck == 0;
     ApplyShape(settings, deck);
     const int styleBefore = settings.CardDeck;
     if (!LoadBacks(settings, deck, words, attention) && settings.CardDeck != styleBefore) ok = false;
@@ -148,6 +149,7 @@ bool LoadBacks(PictureSettings& settings, DeckPictures& deck, const Words& words
         source.Close();
         if (backs) {
             deck.Backs = *backs;
+            deck.BuiltinBacks = false;
             return true;
         }
         ReportMissing(attention, words, kCardsPackageB);
@@ -161,10 +163,12 @@ bool LoadBacks(PictureSettings& settings, DeckPictures& deck, const Words& words
         }
         source.Open(QString());
         if (auto own = readBacks(source, 0)) deck.Backs = *own;
+        deck.BuiltinBacks = true;
         return false;
     }
     source.Open(QString());
     if (auto own = readBacks(source, 0)) deck.Backs = *own;
+    deck.BuiltinBacks = true;
     return true;
 }
 

@@ -43,6 +43,10 @@ struct DeckPictures {
     int PictureClass = 1;
     bool Wide = true;                  // deck shape group
     int NarrowSpacing = 0;             // 0 for wide decks and the smallest window, else 5
+    // The program's own faces or backs: the table draws them itself at the size and
+    // in the corner letters they are shown with (the pictures above stay as loaded).
+    bool BuiltinFaces = false;
+    bool BuiltinBacks = false;
 
     const QImage& Face(int cardNumber) const { return Faces[static_cast<size_t>(cardNumber - 1)]; }
     // The back of this deal (a null image before any back was loaded).

@@ -1,5 +1,8 @@
 #include "table_fonts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "table_layout.h"
 
 namespace pelko {
@@ -35,6 +38,13 @@ FontSpec WaitingButtonFont(const TableFonts& fonts) {
 
 FontSpec WaitingLabelFont(const TableFonts& fonts) {
     return {fonts.FaceOf(FontRole::Serif), fonts.FontSize(16, FontRole::Serif), false, false};
+}
+
+QFont ScaledFont(QFont font, double k) {
+    if (k <= 0 || k == 1.0) return font;
+    if (font.pixelSize() > 0) font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * k))));
+    else if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * k);
+    return font;
 }
 
 }  // namespace pelko

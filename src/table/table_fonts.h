@@ -2,6 +2,7 @@
 // pixel height for each of them.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -39,5 +40,9 @@ FontSpec MenuListFont(const TableFonts& fonts, double cs, bool smallWindow);
 // The waiting window of network play: its buttons and its labels.
 FontSpec WaitingButtonFont(const TableFonts& fonts);
 FontSpec WaitingLabelFont(const TableFonts& fonts);
+
+// A font `k` times as large (pixel or point size, whichever it is given in): the
+// small window's design at the table scale of a larger window.
+QFont ScaledFont(QFont font, double k);
 
 }  // namespace pelko

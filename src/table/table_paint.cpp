@@ -1,5 +1,6 @@
 #include "table_paint.h"
 
+#include "builtin_cards.h"
 #include "table_paint_furniture.h"
 #include "table_paint_scale.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 const QString kNoCard = QStringLiteral("##");
 const QString kOutlineOnly = QStringLiteral("No");
+
+// A surface's size in the table's pixels (its pictures may hold more on a HiDPI screen).
+QSize Logical(const QImage& surface) { return surface.deviceIndependentSize().toSize(); }
+QRect LogicalRect(const QImage& surface) { return QRect(QPoint(0, 0), Logical(surface)); }
 
 bool IsRealCard(const QString& code) { return !CardResourceCodeOfText(code).isEmpty(); }
 
@@ -124,6 +129,16 @@ void DrawCardFace(QPainter& p, int x, int y, const QString& code, const TablePai
     }
     const QString resource = CardResourceCodeOfText(code);
     if (resource.isEmpty()) return;
+    if (ctx.Cards.BuiltinFaces) {
+        // The program's own deck, drawn for this cell and screen in the language's letters.
+        if (small) {
+            SmallOutline(p, x, y);
+            p.drawImage(QPointF(x + 1, y + 1), BuiltinCardFace(resource, {69, 94}, ctx.Dpr, ctx.Language));
+        } else {
+            p.drawImage(QPointF(x, y), BuiltinCardFace(resource, ctx.Cell, ctx.Dpr, ctx.Language, ctx.S(8) / 2.0));
+        }
+        return;
+    }
     QImage face = ctx.Cards.Faces.value(resource);
     if (small) {
         SmallOutline(p, x, y);
@@ -136,6 +151,15 @@ void DrawCardFace(QPainter& p, int x, int y, const QString& code, const TablePai
 }
 
 void DrawCardBack(QPainter& p, int x, int y, const TablePaintContext& ctx) {
+    if (ctx.Cards.BuiltinBack) {
+        if (ctx.Cards.PictureClass == 1) {
+            SmallOutline(p, x, y);
+            p.drawImage(QPointF(x + 1, y + 1), BuiltinCardBack(ctx.Cards.BackPicture, {69, 94}, ctx.Dpr));
+        } else {
+            p.drawImage(QPointF(x, y), BuiltinCardBack(ctx.Cards.BackPicture, ctx.Cell, ctx.Dpr, ctx.S(8) / 2.0));
+        }
+        return;
+    }
     QImage back = ctx.Cards.Back;
     if (back.isNull()) {
         back = QImage(ctx.Cards.PictureClass == 1 ? QSize(69, 94) : ctx.Cell, QImage::Format_ARGB32_Premultiplied);
@@ -153,7 +177,7 @@ void PaintHand(QImage& surface, const QRect& place, const HandCards& hand, bool 
                const TablePaintContext& ctx) {
     EraseFromBackground(surface, place, ctx);
     QPainter p(&surface);
-    const std::vector<int> xs = HandFan(surface.width(), int(hand.Codes.size()), ctx.Cell.width());
+    const std::vector<int> xs = HandFan(Logical(surface).width(), int(hand.Codes.size()), ctx.Cell.width());
     for (int i = 0; i < int(xs.size()); ++i) {
         const QString& code = hand.Codes[i];
         if (!showFaces && IsRealCard(code)) {
@@ -185,10 +209,12 @@ int PaintSpeech(QImage& surface, const QRect& place, const QString& text, char c
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!strip.isEmpty()) {
-        if (ctx.Scale.IsSmall()) {
+        if (ctx.Scale.IsSmall() && ctx.Dpr == 1) {
             p.drawImage(0, 0, TableFurniture(strip));
         } else {
-            p.drawImage(0, 0, ScaleBilinear(TableFurniture(strip + QLatin1Char('B')), surface.size()));
+            // The program's own strip, drawn for the caption's size and the screen.
+            const QString name = ctx.Scale.IsSmall() ? strip : strip + QLatin1Char('B');
+            p.drawImage(QPointF(0, 0), FurnitureAt(name, Logical(surface), ctx.Dpr));
         }
     }
 
@@ -205,7 +231,7 @@ int PaintSpeech(QImage& surface, const QRect& place, const QString& text, char c
     p.setPen(Qt::white);
     p.setBackgroundMode(Qt::TransparentMode);
     const int textHeight = QFontMetrics(bold).height();
-    DrawCentred(p, 0, ctx.S(160), RoundEven((surface.height() - textHeight) / 2.0), trimmed);
+    DrawCentred(p, 0, ctx.S(160), RoundEven((Logical(surface).height() - textHeight) / 2.0), trimmed);
     return base;
 }
 
@@ -215,11 +241,11 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
     if (r.ShowBackground || clean.size() != surface.size()) {
         EraseFromBackground(surface, place, ctx);
         QPainter p(&surface);
-        if (ctx.Scale.IsSmall()) {
+        if (ctx.Scale.IsSmall() && ctx.Dpr == 1) {
             p.drawImage(0, 0, TableFurniture(QStringLiteral("TabloSm")));
         } else {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(surface.rect(), TableFurniture(QStringLiteral("TabloBg")));
+            const QString name = ctx.Scale.IsSmall() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg");
+            p.drawImage(QPointF(0, 0), FurnitureAt(name, Logical(surface), ctx.Dpr));
         }
         p.end();
         clean = surface.copy();
@@ -231,21 +257,25 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
         const QRect field(s(x), s(y), s(w), s(h));
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(field.topLeft(), clean, field);
+        const qreal dpr = clean.devicePixelRatio();
+        p.drawImage(QRectF(field), clean, QRectF(field.left() * dpr, field.top() * dpr, field.width() * dpr, field.height() * dpr));
         p.restore();
     };
 
     // Turn mark.
     if (r.TurnMark == 1 || r.TurnMark == 2) restore(15, 50, 35, 31);
     if (r.TurnMark == 1) {
-        const QImage hand = TableFurniture(seat == 3 ? QStringLiteral("Hand_Down") : QStringLiteral("Hand_Up"));
+        const QString handName = seat == 3 ? QStringLiteral("Hand_Down") : QStringLiteral("Hand_Up");
         if (ctx.Scale.IsSmall()) {
             static QImage glyphUp, glyphDown;
             QImage& glyph = seat == 3 ? glyphDown : glyphUp;
-            if (glyph.isNull()) glyph = ScaleAreaAverage(hand, {20, 30});
-            p.drawImage(22, seat == 3 ? 50 : 49, glyph);
+            if (glyph.isNull()) glyph = ScaleAreaAverage(TableFurniture(handName), {20, 30});
+            const QPoint at(22, seat == 3 ? 50 : 49);
+            if (ctx.Dpr == 1) p.drawImage(at, glyph);
+            else p.drawImage(QPointF(at), FurnitureAt(handName, {20, 30}, ctx.Dpr));
         } else {
-            p.drawImage(QRect(s(23), s(49), s(43) - s(23), s(79) - s(49)), hand);
+            const QRect box(s(23), s(49), s(43) - s(23), s(79) - s(49));
+            p.drawImage(QPointF(box.topLeft()), FurnitureAt(handName, box.size(), ctx.Dpr));
         }
     }
 
@@ -262,7 +292,7 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
             }
             p.setFont(CellFont(decor, ctx.Fonts.FontSize(s(30), FontRole::Decor), false));
             p.setPen(colour);
-            DrawCentred(p, 0, surface.width(), s(15), text);
+            DrawCentred(p, 0, Logical(surface).width(), s(15), text);
         }
     }
     // Middle number: the deal's result.
@@ -271,7 +301,7 @@ void PaintPlate(QImage& surface, QImage& clean, const QRect& place, int seat, co
         if (r.Middle != kPlateErase) {
             p.setFont(CellFont(decor, ctx.Fonts.FontSize(s(20), FontRole::Decor), false));
             p.setPen(QColor(0, 0, 255));
-            DrawCentred(p, 0, surface.width(), s(54), QString::number(r.Middle));
+            DrawCentred(p, 0, Logical(surface).width(), s(54), QString::number(r.Middle));
         }
     }
     // Pair: bid and place.
@@ -307,13 +337,14 @@ void PaintDealInfo(QImage& surface, const QRect& place, const QString& roundWord
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (ctx.Scale.IsSmall()) {
-        p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaBBSm")));
+        p.drawImage(QPointF(0, 0), ctx.Dpr == 1 ? TableFurniture(QStringLiteral("RamkaBBSm"))
+                                                : FurnitureAt(QStringLiteral("RamkaBBSm"), Logical(surface), ctx.Dpr));
     } else {
-        p.drawImage(surface.rect(), TableFurniture(QStringLiteral("RamkaBBBg")));
+        p.drawImage(QPointF(0, 0), FurnitureAt(QStringLiteral("RamkaBBBg"), Logical(surface), ctx.Dpr));
     }
     p.setBackgroundMode(Qt::TransparentMode);
     const QFont font = CellFont(ctx.Fonts.FaceOf(FontRole::Decor), ctx.Fonts.FontSize(ctx.S(24), FontRole::Decor), false);
-    const int w = surface.width();
+    const int w = Logical(surface).width();
     // A long word (in some languages) gets a smaller font rather than run over the frame.
     const int room = w - 2 * ctx.S(8);
     auto drawWord = [&](int y, const QString& word) {
@@ -364,9 +395,10 @@ void PaintChat(QImage& surface, const QRect& place, const ChatLines& lines, cons
     QPainter p(&surface);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (ctx.Scale.IsSmall()) {
-        p.drawImage(0, 0, TableFurniture(QStringLiteral("RamkaERSm")));
+        p.drawImage(QPointF(0, 0), ctx.Dpr == 1 ? TableFurniture(QStringLiteral("RamkaERSm"))
+                                                : FurnitureAt(QStringLiteral("RamkaERSm"), Logical(surface), ctx.Dpr));
     } else {
-        p.drawImage(surface.rect(), TableFurniture(QStringLiteral("RamkaERBg")));
+        p.drawImage(QPointF(0, 0), FurnitureAt(QStringLiteral("RamkaERBg"), Logical(surface), ctx.Dpr));
     }
     const QFont font = ChatFont(ctx);
     p.setFont(font);
@@ -385,11 +417,10 @@ void PaintSeatTimer(QImage& surface, const QRect& place, int value, const TableP
     if (value == -1) return;
     const bool red = value < 8;
     QPainter p(&surface);
-    p.drawImage(0, 0, ScaleBilinear(TableFurniture(red ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY")),
-                                     surface.size()));
+    p.drawImage(QPointF(0, 0), FurnitureAt(red ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY"), Logical(surface), ctx.Dpr));
     p.setFont(CellFont(ctx.Fonts.FaceOf(FontRole::Serif), ctx.Fonts.FontSize(ctx.S(18), FontRole::Serif), true));
     p.setPen(red ? QColor(255, 255, 0) : QColor(255, 0, 0));
-    p.drawText(surface.rect(), Qt::AlignCenter, QString::number(value));
+    p.drawText(LogicalRect(surface), Qt::AlignCenter, QString::number(value));
 }
 
 }  // namespace pelko

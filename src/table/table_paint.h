@@ -33,6 +33,8 @@ struct TablePaintContext {
     QImage Background;  // the table background at table size; null when there is none
     QRgb Colour = qRgb(0, 128, 0);
     CardPictures Cards;
+    qreal Dpr = 1;     // device pixel ratio of the screen the table is on
+    int Language = 0;  // the corner letters of the built-in deck follow it
     // Faces and backs scaled to the cell, by resource code ("" for the back).
     mutable QHash<QString, QImage> ScaledCards;
 

@@ -38,6 +38,9 @@ CardPictures CardPicturesOf(const DeckPictures& deck) {
     for (int n = 1; n <= 36; ++n)
         if (!deck.Face(n).isNull()) cards.Faces.insert(CardResourceCodeOfNumber(n), deck.Face(n));
     cards.Back = deck.Back();
+    cards.BuiltinFaces = deck.BuiltinFaces;
+    cards.BuiltinBack = deck.BuiltinBacks;
+    cards.BackPicture = deck.BackPicture;
     return cards;
 }
 

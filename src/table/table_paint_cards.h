@@ -15,6 +15,11 @@ struct CardPictures {
     bool WideDeck = true;
     QHash<QString, QImage> Faces;  // by card resource code ("Ch06" ... "Pi5A")
     QImage Back;
+    // The program's own deck and backs are drawn at the cell's size, for the screen
+    // and in the corner letters of the language they are shown in.
+    bool BuiltinFaces = false;
+    bool BuiltinBack = false;
+    int BackPicture = 1;
 };
 
 // "Ch06" ... "Pi5A" for a card code as text ("6ч", "1б", "Тп"); empty for

@@ -1,5 +1,8 @@
 #include "table_paint_furniture.h"
 
+#include "furniture_art.h"
+#include "table_paint_scale.h"
+
 #include "table_pictures.h"
 
 #include <QHash>
@@ -168,6 +171,18 @@ QImage TableFurniture(const QString& name) {
     auto it = drawn.find(key);
     if (it == drawn.end()) it = drawn.insert(key, Drawn(name).convertToFormat(QImage::Format_ARGB32));
     return *it;
+}
+
+QImage FurnitureAt(const QString& name, QSize size, qreal dpr) {
+    if (size.isEmpty()) return {};
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(name.toLower()).arg(size.width()).arg(size.height()).arg(dpr);
+    auto it = drawn.constFind(key);
+    if (it != drawn.constEnd()) return *it;
+    QImage picture = art::FurniturePicture(name, size.width(), size.height(), dpr);
+    if (picture.isNull()) picture = ScaleBilinear(TableFurniture(name), size);
+    if (drawn.size() > 200) drawn.clear();  // a few sizes at most; start again rather than grow
+    return *drawn.insert(key, picture);
 }
 
 }  // namespace pelko

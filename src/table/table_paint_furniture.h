@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace pelko {
@@ -13,5 +14,10 @@ namespace pelko {
 // "RamkaBBSm", "RamkaBBBg", "RamkaERSm", "RamkaERBg", "GTimerR", "GTimerY".
 // A null image for an unknown name.
 QImage TableFurniture(const QString& name);
+
+// The same piece drawn for exactly the logical size it is shown at on a screen of
+// device pixel ratio `dpr` (drawn once per size and kept); the resource scaled to
+// the size when there is no drawing for the name.
+QImage FurnitureAt(const QString& name, QSize size, qreal dpr);
 
 }  // namespace pelko

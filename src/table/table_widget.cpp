@@ -7,6 +7,15 @@
 
 namespace pelko {
 
+QString PlateHint() {
+    const QString explanation =
+        TrQIn("PlateHint", "the bid of the round (1 %1, 2 %2, 3 %3) and the place taken in it (1, 2 or 3); "
+                           "dark red when the place falls short of the bid")
+            .arg(TrQ("I`ll be I"), TrQ("I`ll be I, II"), TrQ("Pass"));
+    return QStringLiteral("<b>%1</b><br>%2").arg(TrQIn("PlateHint", "Bid : place").toHtmlEscaped(),
+                                                explanation.toHtmlEscaped());
+}
+
 TablePictureWidget::TablePictureWidget(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -14,8 +23,12 @@ TablePictureWidget::TablePictureWidget(const QString& name, QWidget* parent) : Q
 
 void TablePictureWidget::Place(const QRect& rect) {
     setGeometry(rect);
-    if (Surface.size() != rect.size())
-        Surface = rect.isEmpty() ? QImage() : QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    // The surface holds device pixels, so that a HiDPI screen gets sharp cards.
+    const qreal dpr = devicePixelRatioF();
+    if (Surface.deviceIndependentSize().toSize() != rect.size() || Surface.devicePixelRatio() != dpr) {
+        Surface = rect.isEmpty() ? QImage() : QImage(rect.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        Surface.setDevicePixelRatio(dpr);
+    }
     setVisible(!rect.isEmpty());
 }
 
@@ -74,6 +87,7 @@ void TableWidget::LayoutTable() {
     layout_ = ComputeTableLayout(scale, ctx_.Cards.WideDeck);
     if (ctx_.Scale.Table != scale.Table || ctx_.Cell != layout_.Cell) ctx_.ForgetScaled();
     ctx_.Scale = scale;
+    ctx_.Dpr = devicePixelRatioF();
     ctx_.Cell = layout_.Cell;
     resize(scale.Table);
 
@@ -144,6 +158,8 @@ void TableWidget::SetMarker(int seat, int slot, const QString& marker) {
 void TableWidget::DrawHand(int seat, bool openAll) {
     if (!ValidSeat(seat)) return;
     TablePictureWidget* w = ImageCards[seat - 1];
+    // The built-in deck's corner letters follow the language, like every caption.
+    ctx_.Language = Language();
     PaintHand(w->Surface, w->geometry(), hands_[seat - 1], seat == 3 || openAll, ctx_);
     w->Refresh();
 }
@@ -176,6 +192,8 @@ void TableWidget::DrawScorePlate(int seat, int turnMark, bool showBackground, in
     r.ShowSeatCounter = showSeatCounter_[seat - 1];
     TablePictureWidget* w = ImageTab[seat - 1];
     PaintPlate(w->Surface, cleanPlates_[seat - 1], w->geometry(), seat, r, ctx_);
+    // The plate's balloon explains its "bid:place" figures, in the language of the moment.
+    w->setToolTip(PlateHint());
     w->Refresh();
 }
 

@@ -20,6 +20,9 @@
 namespace pelko {
 
 // A picture widget with its own drawing surface, which keeps its last painting.
+// The balloon of a score plate: what its "bid:place" figures mean.
+QString PlateHint();
+
 class TablePictureWidget : public QWidget {
     Q_OBJECT
 

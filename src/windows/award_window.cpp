@@ -1,5 +1,7 @@
 #include "award_window.h"
 
+#include "window_scale.h"
+
 #include "firework_widget.h"
 
 #include "dialog_button_widget.h"
@@ -273,13 +275,17 @@ void AwardWindow::showEvent(QShowEvent* event) {
 
 void AwardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(DialogScale(this), DialogScale(this));  // the design's pixels at the table scale
+    const QRect rect = DesignRect(this);
+    const int width = rect.width();
+    look_.PaintBackground(p, rect, QColor(192, 192, 192));
     p.drawImage(0, 0, image_);
     if (look_.Decorated()) {
         p.drawImage(kImage2At, image2_);
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
     } else {
-        look_.PaintHeader(p, (width() - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 2);
+        look_.PaintHeader(p, (width - look_.HeaderWidth()) / 2, look_.HeaderHeight() > 64 ? 0 : 2);
     }
 }
 

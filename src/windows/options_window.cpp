@@ -4,6 +4,7 @@
 
 #include "asset_package.h"
 #include "attention_window.h"
+#include "builtin_cards.h"
 #include "cursors_widget.h"
 #include "deck_pictures.h"
 #include "image_codecs.h"
@@ -101,8 +102,13 @@ PictureSettings SmallPictures() {
 }
 
 // Card 1..4 of the preview (jack of hearts ... ace of spades) of a deck; null when
-// the deck cannot be loaded. Each deck is read once per run.
-QImage PreviewFace(int deckStyle, int card) {
+// the deck cannot be loaded. Each deck is read once per run; the program's own deck
+// is drawn for the preview's size and screen in the corner letters of `language`.
+QImage PreviewFace(int deckStyle, int card, qreal dpr, int language) {
+    if (deckStyle == 0) {
+        static const char* const kCodes[4] = {"Ch2J", "Bu3Q", "Kr4K", "Pi5A"};
+        return BuiltinCardFace(QLatin1String(kCodes[qBound(1, card, 4) - 1]), {71, 96}, dpr, language);
+    }
     static std::map<int, DeckPictures> decks;
     auto it = decks.find(deckStyle);
     if (it == decks.end()) {
@@ -423,7 +429,9 @@ void OptionsWindow::ShowFont(int font) {
 }
 
 void OptionsWindow::DrawPreview() {
-    QImage preview(Image1->size(), QImage::Format_ARGB32);
+    const qreal dpr = Image1->devicePixelRatioF();
+    QImage preview(Image1->size() * dpr, QImage::Format_ARGB32);
+    preview.setDevicePixelRatio(dpr);
     preview.fill(Qt::transparent);
     QPainter p(&preview);
     p.setRenderHint(QPainter::Antialiasing);
@@ -431,9 +439,9 @@ void OptionsWindow::DrawPreview() {
     const char* suits[] = {"\u2665", "\u2666", "\u2663", "\u2660"};
     for (int card = 1; card <= 4; ++card) {
         const int x = 63 * (card - 1);
-        const QImage face = PreviewFace(s_.CardDeck, card);
+        const QImage face = PreviewFace(s_.CardDeck, card, dpr, s_.Language);
         if (!face.isNull()) {
-            p.drawImage(QRect(x, 0, 71, 96), face);
+            p.drawImage(QRectF(x, 0, 71, 96), face);
             continue;
         }
         // No picture: a plain card with its rank and suit.
@@ -523,6 +531,8 @@ void OptionsWindow::Relabel() {
         b->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(TrQIn("Options", "Download"), b->property("packageFile").toString()));
     }
     DrawLargeFlag();
+    // The built-in deck's corner letters follow the language.
+    if (Image1) DrawPreview();
     update();
 }
 

@@ -7,9 +7,14 @@
 #include "settings.h"
 #include "table_fonts.h"
 #include "window_look_widget.h"
+#include "window_scale.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pelko {
 namespace {
@@ -31,7 +36,43 @@ QFont Font(const QString& face, int pixels, bool bold = false) {
     return f;
 }
 
+QString Signed(std::int32_t v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
+
 }  // namespace
+
+GameVerdict VerdictOf(const TTable& table) {
+    GameVerdict v;
+    std::array<int, 3> seats{3, 1, 2};  // the player first among equals
+    std::stable_sort(seats.begin(), seats.end(),
+                     [&](int a, int b) { return table.Seat(a).GameResult > table.Seat(b).GameResult; });
+    for (size_t i = 0; i < 3; ++i) {
+        const TSeat& seat = table.Seat(seats[i]);
+        GameVerdict::Line& line = v.Lines[i];
+        line.Place = 1 + int(std::count_if(seats.begin(), seats.end(),
+                                           [&](int other) { return table.Seat(other).GameResult > seat.GameResult; }));
+        line.Name = QString::fromStdString(seat.Name).trimmed();
+        line.Score = seat.GameResult;
+        line.Player = seats[i] == 3;
+        if (line.Player) v.Place = line.Place;
+    }
+    return v;
+}
+
+QString VerdictText(const GameVerdict& verdict) {
+    if (verdict.Place < 1 || verdict.Place > 3) return {};
+    return TrQIn("Verdict", "Your place in the game:") + QLatin1Char(' ') +
+           TrQList(LangTable("VerdictPlaces")).value(verdict.Place - 1);
+}
+
+QStringList VerdictLines(const GameVerdict& verdict) {
+    QStringList lines;
+    if (verdict.Place < 1) return lines;
+    const QStringList places = TrQList(LangTable("VerdictPlaces"));
+    for (const GameVerdict::Line& line : verdict.Lines)
+        lines << places.value(line.Place - 1) + QStringLiteral("  ") + line.Name + QStringLiteral("  ") +
+                     Signed(line.Score);
+    return lines;
+}
 
 LookRequest ScoreInfoLook(const QString& smallFont) {
     LookRequest r;
@@ -67,7 +108,7 @@ QStringList ScoreInfoClubAnimations(CountPlay play, bool decorated) {
 
 ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName, const QString& smallFont,
                                  AccountLamp lamp, CountPlay play, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), smallFont_(smallFont) {
     setObjectName(QStringLiteral("FormCount"));
     setWindowTitle(TrQIn("Network", "Player") + QStringLiteral(":  ") + playerName.leftJustified(20, QLatin1Char(' ')));
     look_ = WindowLook::Resolve(ScoreInfoLook(smallFont));
@@ -118,6 +159,7 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
         Values[i]->setFont(Font(smallFont, small(24), true));
         Values[i]->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
         Values[i]->setGeometry(200, y, kScrollX + kScrollW - 200, 46);
+        rowsBottom_ = y + 46;
     }
     const int okPixels = fonts.FontSize(20, FontRole::Decor);
     Button1 = NewDialogButton(TrQ("Ok"), decorated, largeFont, okPixels, this);
@@ -147,10 +189,48 @@ ScoreInfoWindow::ScoreInfoWindow(const TCount& count, const QString& playerName,
     }
 }
 
+void ScoreInfoWindow::ShowVerdict(const GameVerdict& verdict) {
+    if (verdict.Place < 1 || Verdict) return;
+    const TSettings* settings = WindowLookSettings();
+    const TableFonts fonts = settings ? TableFonts::FromSettingsOrder(settings->FontNames, settings->FontScales)
+                                      : TableFonts{};
+    const auto small = [&](int n) { return fonts.FontSize(n, FontRole::Serif); };
+    // Under the figures and under the scroll behind them.
+    const int top = std::max(rowsBottom_, look_.Decorated() ? 0 : look_.HeaderHeight() + 2 + 400) + 4;
+    const int blockWidth = kWidth - 2 * kScrollX;
+    Verdict = new QLabel(VerdictText(verdict), this);
+    Verdict->setObjectName(QStringLiteral("LabelVerdict"));
+    Verdict->setFont(Font(smallFont_, small(20), true));
+    Verdict->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(128, 0, 0)).name()));
+    Verdict->setAlignment(Qt::AlignCenter);
+    Verdict->setGeometry(kScrollX, top, blockWidth, 30);
+    const QStringList lines = QStringList{TrQIn("Verdict", "Final scores:")} + VerdictLines(verdict);
+    FinalScores = new QLabel(lines.join(QLatin1Char('\n')), this);
+    FinalScores->setObjectName(QStringLiteral("LabelFinalScores"));
+    FinalScores->setFont(Font(smallFont_, small(16), false));
+    FinalScores->setStyleSheet(QStringLiteral("color: %1").arg(look_.TextColour(QColor(0, 0, 128)).name()));
+    FinalScores->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int linesHeight = QFontMetrics(FinalScores->font()).lineSpacing() * 4 + 4;
+    FinalScores->setGeometry(kScrollX, top + 32, blockWidth, linesHeight);
+    // The window grows by the verdict; the button stays under everything.
+    const int grow = std::max(0, top + 32 + linesHeight + 6 - Button1->y());
+    setFixedSize(width(), height() + grow);
+    Button1->move(Button1->x(), Button1->y() + grow);
+    Verdict->show();
+    FinalScores->show();
+}
+
+void ScoreInfoWindow::SetTableScale(double k) { ScaleDialog(this, k); }
+
+double ScoreInfoWindow::TableScale() const { return DialogScale(this); }
+
 void ScoreInfoWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+    // The pictures are placed in the small design's pixels.
+    p.scale(DialogScale(this), DialogScale(this));
+    const QRect rect = DesignRect(this);
+    look_.PaintBackground(p, rect, QColor(192, 192, 192));
     if (look_.Decorated()) {
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
     } else {

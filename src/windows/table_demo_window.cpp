@@ -86,7 +86,10 @@ int RunTableDemo(int windowSize) {
     const TableScale scale = ScaleFor(windowSize, client);
     table.SetScale(scale);
     table.SetBackground(DemoBackground(scale), TableColour(0, 2, false));
-    table.SetCardPictures(LoadBuiltinCardPictures(PictureClass(scale.Cs), 5));
+    CardPictures cards = LoadBuiltinCardPictures(PictureClass(scale.Cs), 5);
+    cards.BuiltinFaces = cards.BuiltinBack = true;  // drawn at the cell's size
+    cards.BackPicture = 5;
+    table.SetCardPictures(cards);
     table.LayoutTable();
     DealDemo(table);
     table.setFixedSize(scale.Table);

@@ -1,5 +1,7 @@
 #include "top_ten_window.h"
 
+#include "window_scale.h"
+
 #include "firework_widget.h"
 
 #include "dialog_button_widget.h"
@@ -132,14 +134,17 @@ TopTenWindow::TopTenWindow(const QString& clubPath, bool networkMode, const QIma
 
 void TopTenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(DialogScale(this), DialogScale(this));  // the design's pixels at the table scale
+    const QRect rect = DesignRect(this);
     if (look_.Decorated()) {
         // The backdrop goes on below the picture, round the button.
-        look_.PaintBackground(p, rect(), Qt::black);
+        look_.PaintBackground(p, rect, Qt::black);
         p.drawImage(0, 0, image_);
         look_.PaintIcon(p, QPoint(14, 8), Icon ? Icon->Frame() : 1);
         return;
     }
-    p.fillRect(rect(), QColor(192, 192, 192));
+    p.fillRect(rect, QColor(192, 192, 192));
     p.drawImage(0, 0, image_);
 }
 

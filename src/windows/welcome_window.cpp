@@ -1,5 +1,7 @@
 #include "welcome_window.h"
 
+#include "window_scale.h"
+
 #include "club_members.h"
 #include "kav_cards_button_widget.h"
 #include "lang.h"
@@ -193,13 +195,16 @@ bool WelcomeWindow::Confirm() {
 void WelcomeWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(DialogScale(this), DialogScale(this));  // the design's pixels at the table scale
+    const QRect rect = DesignRect(this);
+    const int width = rect.width();
     if (look_.Decorated()) {
-        look_.PaintBackground(p, rect(), QColor(192, 192, 192));
+        look_.PaintBackground(p, rect, QColor(192, 192, 192));
         look_.PaintIcon(p, QPoint(14, 8), icon_ ? icon_->Frame() : 1);
         return;
     }
-    p.fillRect(rect(), QColor(192, 192, 192));
-    PaintHeaderStyle2(p, QRect(40, 8, width() - 80, 44), TrQ("Welcome!"));
+    p.fillRect(rect, QColor(192, 192, 192));
+    PaintHeaderStyle2(p, QRect(40, 8, width - 80, 44), TrQ("Welcome!"));
 }
 
 }  // namespace pelko

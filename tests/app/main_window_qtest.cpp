@@ -3,6 +3,7 @@
 // buttons, with the club file and the history checked afterwards on a real
 // program folder; the close question; a missing club file at start-up.
 #include "app_test_helpers.h"
+#include "builtin_cards.h"
 #include "award_window.h"
 #include "club_file.h"
 #include "club_game_end.h"
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -67,6 +69,11 @@ public:
     QStringList Messages;        // texts of the message boxes
     int ScoreInfos = 0;
     QStringList ScoreInfoGames;  // "General number of game" of each score window
+    QStringList Verdicts;        // the place and the final scores, when shown
+    QList<double> ScoreInfoScales;  // the table scale each score window took
+    QList<QSize> ScoreInfoSizes;
+    QList<int> PlayerResults;       // the player's game result when it was shown
+    QList<QSize> WelcomeSizes;      // the welcome windows as they came up
     QList<AwardTexts> Awards;
 
     DialogAnswerer() {
@@ -80,6 +87,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         if (auto* w = qobject_cast<WelcomeWindow*>(modal)) {
+            WelcomeSizes << w->size();
             if (w->Edit1->isEnabled()) w->Edit1->setText(Name);
             w->Edit2->setText(Password);
             if (w->Edit3->isEnabled()) w->Edit3->setText(Password);
@@ -87,6 +95,11 @@ private:
         } else if (auto* s = qobject_cast<ScoreInfoWindow*>(modal)) {
             ++ScoreInfos;
             ScoreInfoGames << s->Values[0]->text();
+            if (s->Verdict) Verdicts << s->Verdict->text() + QLatin1Char('\n') + s->FinalScores->text();
+            ScoreInfoScales << s->TableScale();
+            ScoreInfoSizes << s->size();
+            if (auto* main = qobject_cast<MainWindow*>(s->parentWidget()); main && main->GameEngine())
+                PlayerResults << main->GameEngine()->Table().Seat(3).GameResult;
             // Enter confirms.
             QTest::keyClick(s, Qt::Key_Return);
         } else if (auto* a = qobject_cast<AwardWindow*>(modal)) {
@@ -177,6 +190,7 @@ private slots:
     void buttonsLightUpAndDisabledOnesFade();
     void helpApologisesOnlyWithoutPagesOfItsOwn();
     void theChosenDeckReachesTheTable();
+    void theBuiltInDeckSpeaksThePlayersLanguage();
     void aNewLanguageRelabelsTheMenuWhileTheOptionsAreOpen();
     void missingClubFileEndsTheStartUp_data();
     void missingClubFileEndsTheStartUp();
@@ -191,22 +205,26 @@ void MainWindowTest::wholeGamesThroughTheButtons_data() {
     QTest::addColumn<int>("gamesBefore");
     QTest::addColumn<bool>("member");
     QTest::addColumn<bool>("leaveByMenu");
-    QTest::newRow("new player, first game") << 0 << false << false;
+    QTest::addColumn<int>("windowSize");
+    QTest::newRow("new player, first game") << 0 << false << false << 1;
     // A member with 24 games: this game completes a cycle and brings the award window.
-    QTest::newRow("member completing a cycle") << 24 << true << false;
+    QTest::newRow("member completing a cycle") << 24 << true << false << 1;
     // After the summing-up the popup's "Exit to menu" hands the game over like the
     // second button: the member keeps the line, now with the game counted.
-    QTest::newRow("member leaving by the popup menu") << 3 << true << true;
+    QTest::newRow("member leaving by the popup menu") << 3 << true << true << 1;
+    // In the large window the summing-up's dialog takes the table scale.
+    QTest::newRow("new player, large window") << 0 << false << false << 5;
 }
 
 void MainWindowTest::wholeGamesThroughTheButtons() {
     QFETCH(int, gamesBefore);
     QFETCH(bool, member);
     QFETCH(bool, leaveByMenu);
+    QFETCH(int, windowSize);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CopyClubFiles(dir.path());
-    WriteQuietSettings(dir.path());
+    WriteQuietSettings(dir.path(), windowSize);
     SetProgramFolder(dir.path());
     const QString clb = dir.path() + "/Pelko.clb";
     if (member) {
@@ -225,12 +243,45 @@ void MainWindowTest::wholeGamesThroughTheButtons() {
     QVERIFY(w.GameEngine());
     QVERIFY(PopupItem(w, "GenCount")->isEnabled());
     QVERIFY(PopupItem(w, "Quit")->isEnabled());
+    // The popup menu takes the table scale too.
+    const QFont designFont = QApplication::font(w.PopupMenu1());
+    QCOMPARE(w.PopupMenu1()->font().pointSizeF(), designFont.pointSizeF() * (windowSize == 5 ? 2 : 1));
 
     PlayToTheEnd(w, leaveByMenu);
     QVERIFY2(answers.Messages.isEmpty(), qPrintable(answers.Messages.join(" | ")));
     QCOMPARE(answers.ScoreInfos, 1);  // opened by itself at the summing-up
     QCOMPARE(answers.ScoreInfoGames.value(0), QString::number(gamesBefore + 1));
     QVERIFY(!PopupItem(w, "GenCount")->isEnabled());
+    // The summing-up gives the verdict: the player's place is the one of its line in
+    // the final scores.
+    QCOMPARE(answers.Verdicts.size(), 1);
+    // The summing-up's dialog grows with the table, as far as the window holds it.
+    if (windowSize == 5) {
+        QVERIFY(answers.ScoreInfoScales.value(0) > 1.3);
+        QVERIFY(answers.ScoreInfoScales.value(0) <= 2.0);
+        QVERIFY(answers.ScoreInfoSizes.value(0).height() <= w.height());
+    } else {
+        QCOMPARE(answers.ScoreInfoScales.value(0), 1.0);
+    }
+    // So did the welcome window: twice its small design in the large window.
+    if (!member) {
+        WelcomeWindow design(PlayerKindNew, QString(), QString());
+        QCOMPARE(answers.WelcomeSizes.value(0), design.size() * (windowSize == 5 ? 2 : 1));
+    }
+    {
+        const QStringList verdict = answers.Verdicts[0].split('\n');
+        QCOMPARE(verdict.size(), 5);
+        QVERIFY(verdict[0].startsWith(QLatin1String("Your place in the game: ")));
+        const QString place = verdict[0].section(QLatin1Char(' '), -1);
+        const QString who = member ? QStringLiteral("Cycler") : QStringLiteral("Tester");
+        const QStringList mine = verdict.filter(QRegularExpression(QStringLiteral("^\\d\\S*  %1  ").arg(who)));
+        QCOMPARE(mine.size(), 1);
+        QVERIFY2(mine[0].startsWith(place + QStringLiteral("  ")), qPrintable(answers.Verdicts[0]));
+        // Its figure is the game result the plate shows.
+        const int result = answers.PlayerResults.value(0);
+        QVERIFY2(mine[0].endsWith(QStringLiteral("  ") + (result > 0 ? QStringLiteral("+") : QString()) + QString::number(result)),
+                 qPrintable(answers.Verdicts[0]));
+    }
 
     // The club file holds the player's new line with one more game.
     const QByteArray name = member ? QByteArray("Cycler") : QByteArray("Tester");
@@ -570,6 +621,65 @@ void MainWindowTest::helpApologisesOnlyWithoutPagesOfItsOwn() {
         delete w.findChild<HelpWindow*>();
     }
     SetLanguage(kEnglish);
+    w.close();
+}
+
+// The built-in deck's corners follow the language chosen in the options: the preview
+// changes at once, and the next game's cards show the new letters on the table.
+void MainWindowTest::theBuiltInDeckSpeaksThePlayersLanguage() {
+    QTemporaryDir dir;
+    CopyClubFiles(dir.path());
+    WriteQuietSettings(dir.path());
+    SetProgramFolder(dir.path());
+    DialogAnswerer answers;
+    MainWindow w;
+    StartToMenu(w);
+    QCOMPARE(int(w.Settings().CardDeck), 0);
+    // The corner of the preview's first card (the jack) before and after the change.
+    const auto previewCorner = [](OptionsWindow* options) {
+        const QImage preview = options->Image1->pixmap().toImage();
+        const qreal dpr = preview.devicePixelRatio();
+        return preview.copy(QRect(0, 0, int(18 * dpr), int(18 * dpr)));
+    };
+    QImage englishPreview, germanPreview;
+    QTimer::singleShot(100, &w, [&] {
+        auto* options = qobject_cast<OptionsWindow*>(QApplication::activeModalWidget());
+        if (!options) return;
+        englishPreview = previewCorner(options);
+        options->ComboBoxLan->setCurrentIndex(kGerman);
+        germanPreview = previewCorner(options);
+        options->accept();
+    });
+    QTest::mouseClick(w.Menu()->Button10, Qt::LeftButton);
+    QVERIFY(!englishPreview.isNull() && !germanPreview.isNull());
+    QVERIFY(englishPreview != germanPreview);
+    QCOMPARE(int(w.Settings().Language), int(kGerman));
+
+    QTest::mouseClick(w.Menu()->Button6, Qt::LeftButton);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    // The player's hand shows a jack of spades ("Вп" in the card codes): "B" in German.
+    TableWidget* t = w.Table();
+    t->SetHand(3, {QString::fromUtf8("Вп")});
+    t->DrawHand(3, true);
+    const QImage surface = t->ImageCards[2]->Surface;
+    const qreal dpr = surface.devicePixelRatio();
+    const int x = HandFan(t->ImageCards[2]->width(), 1, t->PaintContext().Cell.width())[0] + 1;
+    // The index letter, inside the face's rounded corner (face pixels 3..15).
+    const QRect letter(3, 3, 13, 13);
+    const QRect corner(int((x + letter.left()) * dpr), int((1 + letter.top()) * dpr), int(letter.width() * dpr),
+                       int(letter.height() * dpr));
+    const auto cornerOf = [&](int language) {
+        return BuiltinCardFace(QStringLiteral("Pi2J"), {69, 94}, dpr, language)
+            .copy(QRect(int(letter.left() * dpr), int(letter.top() * dpr), corner.width(), corner.height()));
+    };
+    const QImage shown = surface.copy(corner).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, cornerOf(kGerman).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(shown != cornerOf(kEnglish).convertToFormat(QImage::Format_ARGB32));
+    // The card code itself is unchanged.
+    QCOMPARE(t->PaintContext().Cards.BuiltinFaces, true);
+    SetLanguage(kEnglish);
+    w.Settings().Language = kEnglish;
+    answers.Answer = QMessageBox::Yes;
     w.close();
 }
 

@@ -1,4 +1,5 @@
 // The table's widgets painted into their surfaces and checked at chosen pixels.
+#include "lang.h"
 #include "table_paint.h"
 #include "table_widget.h"
 
@@ -266,6 +267,25 @@ private slots:
         QCOMPARE(table.Button7->text(), QStringLiteral("That`s All"));
         QVERIFY(!table.Button8->isEnabled());
         QVERIFY(table.Button12->isHidden());
+    }
+
+    // A plate's balloon explains its "bid:place" figures in the language of the moment.
+    void PlateBalloonExplainsBidAndPlace() {
+        TableWidget table;
+        table.LayoutTable();
+        const struct { int language; const char* title; const char* bid; } cases[] = {
+            {kEnglish, "Bid : place", "I`ll be I, II"},
+            {kRussian, "Заявка : место", "Буду I, II"},
+            {kGerman, "Gebot : Platz", "Ich nehme I, II"},
+        };
+        for (const auto& c : cases) {
+            SetLanguage(c.language);
+            table.RepaintPlate(1, PlateFigures{});
+            const QString hint = table.ImageTab[0]->toolTip();
+            QVERIFY2(hint.contains(QString::fromUtf8(c.title)) && hint.contains(QString::fromUtf8(c.bid)), qPrintable(hint));
+            QVERIFY(!hint.contains(QLatin1String("%1")));
+        }
+        SetLanguage(kEnglish);
     }
 
     void SeatCounterFollowsRepeatedPrizes() {

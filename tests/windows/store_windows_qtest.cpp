@@ -46,6 +46,10 @@ private slots:
     void awardClosesWithEscapeAndPlaysOnce();
     void topTenShowsTheBestCycles();
     void scoreInfoShowsTheFigures();
+    void scoreInfoShowsTheVerdict_data();
+    void scoreInfoShowsTheVerdict();
+    void scoreInfoTakesTheTableScale_data();
+    void scoreInfoTakesTheTableScale();
     void scoreInfoFontsFollowTheScales_data();
     void scoreInfoFontsFollowTheScales();
     void scoreInfoScrollIs315By400();
@@ -369,6 +373,97 @@ void StoreWindowsTest::scoreInfoShowsTheFigures() {
     QCOMPARE(w.Captions[2]->text(), QStringLiteral("The initial score:"));
     QTimer::singleShot(0, &w, [&] { QTest::keyClick(&w, Qt::Key_Return); });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
+}
+
+void StoreWindowsTest::scoreInfoShowsTheVerdict_data() {
+    QTest::addColumn<QList<int>>("scores");  // seats 1, 2, 3 (the player)
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("first") << QList<int>{40, -10, 70} << 1
+                           << QStringList{"1st  Tester  +70", "2nd  West  +40", "3rd  East  -10"};
+    QTest::newRow("second") << QList<int>{90, -10, 20} << 2
+                            << QStringList{"1st  West  +90", "2nd  Tester  +20", "3rd  East  -10"};
+    QTest::newRow("third") << QList<int>{90, 30, -120} << 3
+                           << QStringList{"1st  West  +90", "2nd  East  +30", "3rd  Tester  -120"};
+    QTest::newRow("first, shared") << QList<int>{70, 0, 70} << 1
+                                   << QStringList{"1st  Tester  +70", "1st  West  +70", "3rd  East  0"};
+}
+
+// At the summing-up the window adds the player's place and the final scores, best
+// first, and grows to hold them above "Ok".
+void StoreWindowsTest::scoreInfoShowsTheVerdict() {
+    QFETCH(QList<int>, scores);
+    QFETCH(int, place);
+    QFETCH(QStringList, lines);
+    TTable table;
+    const char* const names[4] = {"", "West", "East", "Tester"};
+    for (int seat = 1; seat <= 3; ++seat) {
+        table.Seat(seat).GameResult = scores[seat - 1];
+        table.Seat(seat).Name = names[seat];
+    }
+    const GameVerdict verdict = VerdictOf(table);
+    QCOMPARE(verdict.Place, place);
+    QCOMPARE(VerdictLines(verdict), lines);
+
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    QVERIFY(!w.Verdict);
+    const int heightBefore = w.height();
+    w.ShowVerdict(verdict);
+    QVERIFY(w.Verdict && w.FinalScores);
+    const QStringList ordinals{"1st", "2nd", "3rd"};
+    QCOMPARE(w.Verdict->text(), QStringLiteral("Your place in the game: ") + ordinals[place - 1]);
+    QCOMPARE(w.FinalScores->text(), (QStringList{"Final scores:"} + lines).join('\n'));
+    QVERIFY(w.height() > heightBefore);
+    QVERIFY(w.Values[6]->geometry().bottom() < w.Verdict->geometry().top());
+    QVERIFY(w.FinalScores->geometry().bottom() < w.Button1->geometry().top());
+    QVERIFY(w.Button1->geometry().bottom() < w.height());
+    // In Russian the place reads as the word table says.
+    SetLanguage(kRussian);
+    QCOMPARE(VerdictText(verdict), QString::fromUtf8("Ваше место в игре: ") + QString::number(place) + QString::fromUtf8("-е"));
+    SetLanguage(kEnglish);
+}
+
+void StoreWindowsTest::scoreInfoTakesTheTableScale_data() {
+    QTest::addColumn<double>("k");
+    QTest::newRow("small window") << 1.0;
+    QTest::newRow("average window 1") << 1.3;
+    QTest::newRow("large window") << 2.0;
+}
+
+// At the larger window sizes the dialog is its small design times the table scale:
+// its size, the places of its labels and button, and its fonts.
+void StoreWindowsTest::scoreInfoTakesTheTableScale() {
+    QFETCH(double, k);
+    TTable table;
+    for (int seat = 1; seat <= 3; ++seat) table.Seat(seat).GameResult = seat * 10;
+    ScoreInfoWindow small(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    small.ShowVerdict(VerdictOf(table));
+    ScoreInfoWindow w(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn);
+    w.ShowVerdict(VerdictOf(table));
+    w.SetTableScale(k);
+    const auto times = [&](int v) { return int(std::lround(v * k)); };
+    QCOMPARE(w.size(), QSize(times(small.width()), times(small.height())));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    for (const auto& [scaled, design] : {std::pair{w.Values[3], small.Values[3]}, std::pair{w.Captions[6], small.Captions[6]},
+                                          std::pair{w.Verdict, small.Verdict}}) {
+        QCOMPARE(scaled->x(), times(design->x()));
+        QCOMPARE(scaled->y(), times(design->y()));
+        QCOMPARE(scaled->font().pixelSize(), times(design->font().pixelSize()));
+    }
+    QCOMPARE(w.Button1->y(), times(small.Button1->y()));
+    QVERIFY(w.Button1->geometry().bottom() < w.height());
+    w.show();
+    QVERIFY(!w.grab().isNull());
+    // Over a window too low for the whole factor, the dialog takes what fits.
+    QWidget mainWindow;
+    mainWindow.resize(1520, 1000);
+    ScoreInfoWindow over(TCount{}, QStringLiteral("Tester"), QStringLiteral("Comic Sans MS"), AccountLamp::NotLoggedIn,
+                         CountPlay::Local, &mainWindow);
+    TTable seats;
+    over.ShowVerdict(VerdictOf(seats));
+    over.SetTableScale(k);
+    QVERIFY(over.height() <= 950);
+    QCOMPARE(over.TableScale(), std::min(k, 0.95 * 1000 / small.height()));
 }
 
 void StoreWindowsTest::scoreInfoFontsFollowTheScales_data() {

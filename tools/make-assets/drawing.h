@@ -2,7 +2,9 @@
 // shared palette so that every picture belongs to the same table.
 #pragma once
 
+#include "art_common.h"
 #include "asset_sink.h"
+#include "card_art.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,43 +14,8 @@
 
 namespace assets {
 
-// The house palette: green baize, deep red, ivory, antique gold, ink.
-namespace colour {
-inline const QColor Felt{22, 102, 58};
-inline const QColor FeltDark{12, 62, 36};
-inline const QColor FeltLight{44, 140, 82};
-inline const QColor Red{196, 28, 36};
-inline const QColor RedDark{122, 14, 22};
-inline const QColor Ivory{252, 249, 240};
-inline const QColor Paper{255, 255, 252};
-inline const QColor Parchment{236, 222, 186};
-inline const QColor Gold{214, 170, 62};
-inline const QColor GoldLight{250, 222, 130};
-inline const QColor GoldDark{140, 100, 28};
-inline const QColor Ink{24, 24, 32};
-inline const QColor Navy{28, 48, 112};
-inline const QColor Sky{70, 130, 200};
-inline const QColor Skin{246, 208, 170};
-}  // namespace colour
-
-// A transparent ARGB canvas of the given size.
-QImage Canvas(int w, int h);
-// Antialiased painter on an image.
-void Begin(QPainter& p, QImage& image);
-// A font by family and pixel height.
-QFont Font(const char* family, int pixelHeight, bool bold = true);
-// Text drawn centred in a rect with a dark outline and a fill.
-void OutlinedText(QPainter& p, const QRectF& rect, const QString& text, const QFont& font,
-                  const QColor& fill, const QColor& outline, qreal outlineWidth = 2.0,
-                  int flags = Qt::AlignCenter);
-// A rounded panel with a vertical gradient and a gold rim.
-void Panel(QPainter& p, const QRectF& rect, qreal radius, const QColor& top, const QColor& bottom,
-           const QColor& rim = colour::Gold, qreal rimWidth = 2.0);
-// Suit shapes in a unit box (0..1); suit 0 hearts, 1 diamonds, 2 clubs, 3 spades.
-QPainterPath SuitPath(int suit);
-QColor SuitColour(int suit);
-// A suit pip filled in its colour, centred on `centre` with height `size`.
-void DrawPip(QPainter& p, int suit, QPointF centre, qreal size, bool upsideDown = false);
+// The palette and helpers shared with the table's run-time drawing.
+using namespace pelko::art;
 
 // Picture languages of captions, in language order.
 extern const char* const kPictureLanguages[8];
@@ -69,15 +36,10 @@ int ContactSheet(const QString& dir, const QString& out, const QString& filter);
 
 // Shared with the packages: one background picture at a size.
 QImage Background(int picture, int colourCode, int w, int h);
-// Shared with the packages: one card face in a given deck design at a size.
-struct DeckDesign {
-    QColor Rim, CourtMain, CourtSecond, CourtTrim;
-    const char* IndexFont;
-    bool Narrow;
-    int Ornament;  // 0 classic, 1 art deco, 2 folk
-};
-QImage CardFace(int rank, int suit, int w, int h, const DeckDesign& design);
-QImage CardBack(int style, int picture, int w, int h);
-const DeckDesign& DefaultDesign();
+// The built-in deck's face at a size, with the English corner letters (the pictures
+// drawn here do not change with the language).
+inline QImage CardFace(int rank, int suit, int w, int h, const DeckDesign& design) {
+    return pelko::art::CardFace(rank, suit, w, h, design, IndexLettersOf(0));
+}
 
 }  // namespace assets

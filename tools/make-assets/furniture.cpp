@@ -1,5 +1,6 @@
 // Table furniture, speech strips and the pieces of the card button.
 #include "drawing.h"
+#include "furniture_art.h"
 
 #include <QRadialGradient>
 #include <QtMath>
@@ -10,147 +11,6 @@
 namespace assets {
 
 namespace {
-
-QImage Plate(int w, int h) {
-    QImage image = Canvas(w, h);
-    QPainter p;
-    Begin(p, image);
-    const qreal k = w / 155.0;
-    // Carved wooden plate with a gold rim and a light ivory inlay, so the blue,
-    // maroon and magenta figures painted on it read clearly.
-    Panel(p, QRectF(0, 0, w, h), 12 * k, QColor(120, 70, 34), QColor(70, 36, 14), colour::GoldDark, 2 * k);
-    const QRectF inlay(7 * k, 7 * k, w - 14 * k, h - 14 * k);
-    QLinearGradient g(inlay.topLeft(), inlay.bottomLeft());
-    g.setColorAt(0, colour::Ivory);
-    g.setColorAt(1, colour::Parchment);
-    p.setBrush(g);
-    p.setPen(QPen(colour::Gold, 1.4 * k));
-    p.drawRoundedRect(inlay, 8 * k, 8 * k);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 118, 60, 90), 1 * k));
-    p.drawRoundedRect(inlay.adjusted(2 * k, 2 * k, -2 * k, -2 * k), 6.5 * k, 6.5 * k);
-    p.setPen(QPen(QColor(150, 118, 60, 70), 1 * k));
-    p.drawLine(QPointF(inlay.left() + 10 * k, inlay.center().y()), QPointF(inlay.right() - 10 * k, inlay.center().y()));
-    // Rivets in the corners.
-    for (QPointF c : {QPointF(4, 4), QPointF(w / k - 4, 4), QPointF(4, h / k - 4), QPointF(w / k - 4, h / k - 4)}) {
-        QRadialGradient r(c * k - QPointF(0.6, 0.6) * k, 2.5 * k);
-        r.setColorAt(0, colour::GoldLight);
-        r.setColorAt(1, colour::GoldDark);
-        p.setPen(Qt::NoPen);
-        p.setBrush(r);
-        p.drawEllipse(c * k, 2.2 * k, 2.2 * k);
-    }
-    p.end();
-    return image;
-}
-
-// A gloved hand pointing up, in a 40 x 60 box.
-QImage HandUp() {
-    QImage image = Canvas(40, 60);
-    QPainter p;
-    Begin(p, image);
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(15, 2, 10, 30), 5, 5);           // index finger
-    hand.addRoundedRect(QRectF(8, 24, 25, 22), 7, 7);           // palm and folded fingers
-    hand.addRoundedRect(QRectF(3, 26, 10, 14), 5, 5);           // thumb
-    hand = hand.simplified();
-    QLinearGradient g(0, 0, 40, 0);
-    g.setColorAt(0, colour::Paper);
-    g.setColorAt(1, QColor(214, 208, 196));
-    p.setBrush(g);
-    p.setPen(QPen(colour::Ink, 1.6));
-    p.drawPath(hand);
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    for (int i = 0; i < 2; ++i) p.drawLine(QPointF(17 + i * 7, 32), QPointF(17 + i * 7, 44));
-    // Red cuff.
-    QLinearGradient c(0, 46, 0, 58);
-    c.setColorAt(0, colour::Red);
-    c.setColorAt(1, colour::RedDark);
-    p.setBrush(c);
-    p.setPen(QPen(colour::Ink, 1.4));
-    p.drawRoundedRect(QRectF(7, 46, 27, 12), 3, 3);
-    p.setPen(QPen(colour::Gold, 1.5));
-    p.drawLine(QPointF(9, 50), QPointF(32, 50));
-    p.end();
-    return image;
-}
-
-// A clock face whose middle is left plain for the seconds painted over it:
-// the ticks stay on the rim and there are no hands to cross the figures.
-QImage SeatTimer(const QColor& tone, const QColor& middle) {
-    QImage image = Canvas(50, 50);
-    QPainter p;
-    Begin(p, image);
-    QRadialGradient g(QPointF(20, 18), 30);
-    g.setColorAt(0, tone.lighter(160));
-    g.setColorAt(0.7, tone);
-    g.setColorAt(1, tone.darker(150));
-    p.setBrush(g);
-    p.setPen(QPen(colour::GoldDark, 3));
-    p.drawEllipse(QPointF(25, 25), 22, 22);
-    QRadialGradient m(QPointF(22, 21), 19);
-    m.setColorAt(0, middle.lighter(112));
-    m.setColorAt(1, middle);
-    p.setBrush(m);
-    p.setPen(QPen(tone.darker(170), 1));
-    p.drawEllipse(QPointF(25, 25), 17, 17);
-    p.setPen(QPen(tone.darker(220), 1.3));
-    for (int i = 0; i < 12; ++i) {
-        const qreal a = i * M_PI / 6;
-        p.drawLine(QPointF(25 + 18 * qCos(a), 25 + 18 * qSin(a)), QPointF(25 + 21 * qCos(a), 25 + 21 * qSin(a)));
-    }
-    p.end();
-    return image;
-}
-
-// A gilded frame; with a paper middle the dark and green text written inside
-// reads on the green felt, without one the middle stays see-through.
-QImage Frame(int w, int h, qreal border, const QColor& inner, bool paperMiddle) {
-    QImage image = Canvas(w, h);
-    QPainter p;
-    Begin(p, image);
-    QPainterPath outer, hole;
-    outer.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), border * 0.8, border * 0.8);
-    hole.addRoundedRect(QRectF(border, border, w - 2 * border, h - 2 * border), border * 0.4, border * 0.4);
-    if (paperMiddle) {
-        QLinearGradient paper(0, border, 0, h - border);
-        paper.setColorAt(0, colour::Ivory);
-        paper.setColorAt(1, colour::Parchment);
-        p.setPen(Qt::NoPen);
-        p.setBrush(paper);
-        p.drawRoundedRect(QRectF(border / 2, border / 2, w - border, h - border), border * 0.6, border * 0.6);
-    }
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, colour::GoldLight);
-    g.setColorAt(0.5, colour::Gold);
-    g.setColorAt(1, colour::GoldDark);
-    p.setPen(QPen(colour::GoldDark.darker(130), 1));
-    p.setBrush(g);
-    p.drawPath(outer.subtracted(hole));
-    p.setPen(QPen(inner, std::max(1.0, border / 4)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(border / 2, border / 2, w - border, h - border), border * 0.6, border * 0.6);
-    p.end();
-    return image;
-}
-
-QImage SpeechStrip(const QColor& tone, int w, int h) {
-    QImage image = Canvas(w, h);
-    QPainter p;
-    Begin(p, image);
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, tone.lighter(150));
-    g.setColorAt(0.45, tone);
-    g.setColorAt(1, tone.darker(140));
-    p.setBrush(g);
-    p.setPen(QPen(tone.darker(200), h / 20.0));
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), h / 2.0 - 0.5, h / 2.0 - 0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 70));
-    p.drawRoundedRect(QRectF(h / 3.0, h * 0.1, w - h / 1.5, h * 0.35), h * 0.17, h * 0.17);
-    p.end();
-    return image;
-}
 
 // The colour rows the card button paints its body with at the standard
 // heights 30, 45 and 60 (pieces 29, 44 and 59 pixels high); the pieces here
@@ -209,31 +69,14 @@ QImage Capsule(int w, int h, int cap, bool alternative) {
 }  // namespace
 
 void DrawFurniture(AssetSink& sink) {
-    sink.Png("TabloSm", Plate(155, 95));
-    sink.Png("TabloBg", Plate(310, 190));
-    const QImage up = HandUp();
-    sink.Png("Hand_Up", up);
-    sink.Png("Hand_Down", up.transformed(QTransform().rotate(180)));
-    sink.Png("Hand_Left", up.transformed(QTransform().rotate(-90)));
-    sink.Png("Hand_Right", up.transformed(QTransform().rotate(90)));
-    // The yellow clock carries red seconds on an ivory middle; the red one, for
-    // the last seconds, carries yellow ones, which need a dark middle.
-    sink.Png("GTimerY", SeatTimer(QColor(240, 196, 40), colour::Ivory));
-    sink.Png("GTimerR", SeatTimer(colour::Red, QColor(96, 10, 16)));
-    sink.Png("RamkaERSm", Frame(130, 90, 6, colour::RedDark, true));
-    sink.Png("RamkaERBg", Frame(260, 180, 12, colour::RedDark, true));
-    sink.Png("RamkaBBSm", Frame(120, 150, 6, colour::Navy, true));
-    sink.Png("RamkaBBBg", Frame(240, 300, 12, colour::Navy, true));
-    sink.Png("RamkaAc", Frame(330, 55, 5, colour::FeltDark, false));
-    const std::pair<const char*, QColor> strips[] = {{"SPBlue", QColor(40, 96, 200)},
-                                                     {"SPGreen", QColor(30, 150, 70)},
-                                                     {"SPRed", QColor(200, 30, 36)},
-                                                     {"SPYellow", QColor(236, 190, 30)},
-                                                     {"SPFiolet", QColor(130, 60, 170)}};
-    for (const auto& [name, tone] : strips) {
-        sink.Png(name, SpeechStrip(tone, 160, 20));
-        sink.Png(QString(name) + "B", SpeechStrip(tone, 320, 40));
-    }
+    const struct { const char* Name; int W, H; } pieces[] = {
+        {"TabloSm", 155, 95},   {"TabloBg", 310, 190},   {"Hand_Up", 40, 60},      {"Hand_Down", 40, 60},
+        {"Hand_Left", 60, 40},  {"Hand_Right", 60, 40},  {"GTimerY", 50, 50},      {"GTimerR", 50, 50},
+        {"RamkaERSm", 130, 90}, {"RamkaERBg", 260, 180}, {"RamkaBBSm", 120, 150}, {"RamkaBBBg", 240, 300},
+        {"RamkaAc", 330, 55},   {"SPBlue", 160, 20},     {"SPGreen", 160, 20},     {"SPRed", 160, 20},
+        {"SPYellow", 160, 20},  {"SPFiolet", 160, 20},   {"SPBlueB", 320, 40},     {"SPGreenB", 320, 40},
+        {"SPRedB", 320, 40},    {"SPYellowB", 320, 40},  {"SPFioletB", 320, 40}};
+    for (const auto& piece : pieces) sink.Png(piece.Name, FurniturePicture(piece.Name, piece.W, piece.H));
 }
 
 void DrawButtons(AssetSink& sink) {

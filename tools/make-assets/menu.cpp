@@ -1,6 +1,7 @@
 // The menu screen: menu pictures and animations, clock digits, lamps, flags,
 // the recording backdrop, the logo, the felt and the blank canvas.
 #include "drawing.h"
+#include "menu_art.h"
 
 #include <QRadialGradient>
 #include <QtMath>
@@ -8,35 +9,6 @@
 namespace assets {
 
 namespace {
-
-// A fan of cards turning: frame f of n.
-QImage MenuFan(int f, int n, int firstSuit, bool transparent) {
-    QImage image = Canvas(160, 200);
-    QPainter p;
-    Begin(p, image);
-    if (!transparent) {
-        Panel(p, QRectF(2, 2, 156, 196), 14, colour::FeltLight, colour::FeltDark, colour::Gold, 3);
-    }
-    const qreal swing = 8 * qSin(2 * M_PI * f / n);
-    const int ranks[4] = {8, 7, 6, 5};
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.translate(80, 176);
-        p.rotate(-22 + i * 14.7 + swing * (i - 1.5) / 1.5);
-        p.drawImage(QRectF(-26, -128, 52, 71), CardFace(ranks[i], (firstSuit + i) % 4, 69, 94, DefaultDesign()));
-        p.restore();
-    }
-    // A gold glint running across.
-    const qreal gx = -40 + 240.0 * f / n;
-    QLinearGradient glint(gx - 20, 0, gx + 20, 0);
-    glint.setColorAt(0, QColor(255, 240, 180, 0));
-    glint.setColorAt(0.5, QColor(255, 240, 180, 90));
-    glint.setColorAt(1, QColor(255, 240, 180, 0));
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    p.fillRect(QRectF(0, 0, 160, 200), glint);
-    p.end();
-    return image;
-}
 
 QImage Digit(const QString& glyph, const QColor& tone, int w, int h) {
     QImage image = Canvas(w, h);
@@ -242,9 +214,9 @@ void DrawMenu(AssetSink& sink) {
     sink.Gif("GOpt", gear);
     for (int m = 0; m < 2; ++m) {
         QList<GifFrame> frames;
-        for (int f = 0; f < 16; ++f) frames << GifFrame{MenuFan(f, 16, m * 2, false), 8};
+        for (int f = 0; f < 16; ++f) frames << GifFrame{MenuFan(f, 16, m * 2, 160, 200, 1, IndexLettersOf(0)), 8};
         sink.Gif(QString("GifMenu%1").arg(m + 1), frames);
-        sink.Png(QString("PngMenu%1").arg(m + 1), MenuFan(0, 16, m * 2, false));
+        sink.Png(QString("PngMenu%1").arg(m + 1), MenuFan(0, 16, m * 2, 160, 200, 1, IndexLettersOf(0)));
     }
     // Clock: the face and the digit families (B: the time of day).
     QImage face = Canvas(115, 64);

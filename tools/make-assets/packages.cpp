@@ -9,6 +9,7 @@ void DrawDeckPackage(AssetSink& sink) {
     const char* const suits[4] = {"Ch", "Bu", "Kr", "Pi"};
     const char* const ranks[9] = {"06", "07", "08", "09", "10", "2J", "3Q", "4K", "5A"};
     const char* const symbols[4] = {"Cher", "Bubi", "Kres", "Piki"};
+    // A package keeps its own pictures: these print the letters of the card codes.
     // Style 1 "Med": folk parchment, green and gold courts; style 2 "Mod": art deco.
     const std::pair<const char*, DeckDesign> decks[] = {
         {"Med", DeckDesign{QColor(20, 90, 50), QColor(150, 30, 40), QColor(30, 100, 60), QColor(236, 196, 90), "C059", false, 2}},
@@ -18,10 +19,10 @@ void DrawDeckPackage(AssetSink& sink) {
         for (int r = 0; r < 9; ++r)
             for (int s = 0; s < 4; ++s) {
                 const QString name = QString(suits[s]) + ranks[r] + code;
-                QImage small = CardFace(r, s, 69, 94, design).convertToFormat(QImage::Format_ARGB32);
+                QImage small = pelko::art::CardFace(r, s, 69, 94, design, CodeLetters()).convertToFormat(QImage::Format_ARGB32);
                 pelko::InvertEllipse(small, pelko::FaceEllipse(1, true));
                 sink.Png(name, small);
-                QImage big = CardFace(r, s, 146, 198, design).convertToFormat(QImage::Format_ARGB32);
+                QImage big = pelko::art::CardFace(r, s, 146, 198, design, CodeLetters()).convertToFormat(QImage::Format_ARGB32);
                 pelko::InvertEllipse(big, pelko::FaceEllipse(0, true));
                 sink.Png(name + "B", big);
             }
