@@ -74,7 +74,6 @@ bool AllowedSameAsEnglish(std::string_view english, int language) {
         {"Type", "fr"},
         {"INFO", "de fr es it cs"},
         {"Radio", "de fr es it"},
-        {"CLUB \"VELMORA\"", "de fr es it"},  // "Club" is the word in these languages too
         // countries
         {"Ukraine", "de fr"},
         {"Belarus", "de"},
