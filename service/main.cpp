@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
                                               QStringLiteral("on (default): game records move only as play moves them; "
                                                              "off: taken as written (test set-ups only)."),
                                               QStringLiteral("on|off"), QStringLiteral("on"));
+    const QCommandLineOption postsPerMinute(QStringLiteral("posts-per-minute"),
+                                            QStringLiteral("World-table results one address may post in a minute "
+                                                           "(0: no limit; the chat board is not counted)."),
+                                            QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption hashCost(QStringLiteral("hash-cost"), QStringLiteral("interactive (default) or min (tests)."),
                                       QStringLiteral("cost"), QStringLiteral("interactive"));
     const QCommandLineOption loginPause(QStringLiteral("login-pause-ms"),
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Operator: add Kavs to a member after a payment and exit."),
                                     QStringLiteral("nick:amount"));
     parser.addOptions({listen, db, data, publicUrl, config, pauseChat, pauseTopTen, behindProxy, trustedProxy, workers,
-                       passwordWorkers, maxConnections, requestTimeout, idleTimeout, minGameInterval, gameRecordChecks,
+                       passwordWorkers, maxConnections, requestTimeout, idleTimeout, minGameInterval, gameRecordChecks, postsPerMinute,
                        hashCost, loginPause, bodyLimit, sqliteSync, credit});
     parser.process(app);
 
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
     cfg.IdleTimeoutMs = std::clamp(parser.value(idleTimeout).toInt(), 100, 3600000);
     cfg.MinGameIntervalS = std::clamp<qint64>(parser.value(minGameInterval).toLongLong(), 0, 86400);
     cfg.CheckGameRecords = parser.value(gameRecordChecks) != QLatin1String("off");
+    cfg.PostsPerMinute = std::clamp(parser.value(postsPerMinute).toInt(), 0, 1000000);
     cfg.SqliteFullSync = parser.value(sqliteSync) != QLatin1String("normal");
     cfg.DbLocation = parser.isSet(db) ? parser.value(db)
                                       : QStringLiteral("sqlite:") + QDir(cfg.DataDir).filePath(QStringLiteral("pelko.sqlite"));

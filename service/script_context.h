@@ -20,6 +20,7 @@ struct ScriptContext {
     QString DataDir;                // photos go to DataDir/photo
     qint64 MinGameIntervalS = 30;   // shortest time between two started rated games
     bool CheckGameRecords = true;   // off: records are taken as written (tests seeding state)
+    int PostsPerMinute = 5;         // world-table results one address may post in a minute (0: any)
 };
 
 // Replies of the scripts (UTF-8 text; the front declares the charset).

@@ -38,8 +38,8 @@ ScriptReply RunScript(const ServiceConfig& config, LoginGuard& guard, ScriptFunc
         return {503, NoReply()};
     }
     for (int attempt = 0;; ++attempt) {
-        ScriptContext context{*store,   guard, config.Cost, address, config.DataDir, config.MinGameIntervalS,
-                              config.CheckGameRecords};
+        ScriptContext context{*store,         guard, config.Cost, address, config.DataDir, config.MinGameIntervalS,
+                              config.CheckGameRecords, config.PostsPerMinute};
         QByteArray reply = script(context, fields);
         store->ReleaseStatements();
         if (!store->TakeFailure() || store->Alive()) return {200, reply};
@@ -125,7 +125,7 @@ std::vector<ScriptReply> BatchWriter::RunBatch(const std::vector<Job>& batch) {
     }
     auto run = [&](const Job& job) {
         ScriptContext context{*store, Guard, Config.Cost, job.Address, Config.DataDir, Config.MinGameIntervalS,
-                              Config.CheckGameRecords};
+                              Config.CheckGameRecords, Config.PostsPerMinute};
         ScriptReply reply{200, job.Script(context, job.Fields)};
         store->ReleaseStatements();
         return reply;

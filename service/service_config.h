@@ -28,6 +28,7 @@ struct ServiceConfig {
     int IdleTimeoutMs = 30000;     // a kept-alive connection with nothing to do, or a stalled reader
     qint64 MinGameIntervalS = 30;
     bool CheckGameRecords = true;
+    int PostsPerMinute = 5;    // world-table results one address may post in a minute (0: any)
 };
 
 }  // namespace pelko::service

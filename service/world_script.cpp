@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "field_rules.h"
+#include "post_limit.h"
 #include "script_context.h"
 
 namespace pelko::service {
@@ -17,6 +18,22 @@ namespace {
 constexpr qint64 MostGid = 100000;
 constexpr qint64 MostCount = 100000000;
 constexpr int ChatTextLength = 250;
+constexpr qint64 ChatBoardGid = 100;
+
+// The highest total a cycle of 25 games of 21 rounds can reach, and the lowest is
+// its negative. A game result is 2 x own score - the other two scores, so a round
+// moves it by at most 2 x (best deal + worst deal of the others): the best deal is
+// +100 for "I`ll be I" in first place + 100 for the Picture Gallery, the worst is
+// -200 for "I`ll be I" in third place - 20 for burning; on top, the repeated-win
+// bonus adds 20 x (wins - 2) from the third first place in a row, at most
+// 20 x (1 + ... + 19) in a game.
+constexpr qint64 MostRoundSwing = 2 * (200 + 220);
+constexpr qint64 MostGameBonus = 2 * 20 * (19 * 20 / 2);
+constexpr qint64 MostCycleTotal = 25 * (21 * MostRoundSwing + MostGameBonus);
+
+// Tables whose results are cycle totals of this game: the desktop table, the
+// phone table and the table of the global rating.
+bool HoldsCycleTotals(qint64 gid) { return gid == 2 || gid == 102 || gid == 302; }
 
 // Tables of rated play (300 + game number) belong to account members; the game
 // number names the game record whose completed cycles they may post.
@@ -184,6 +201,10 @@ QByteArray WriteResult(ScriptContext& c, const FormFields& f, qint64 gid) {
         !GoodShortWord(r7, 1) || !GoodShortWord(r8, 10) ||
         !(r9 == QLatin1String("#") || GoodFreeText(r9, 40, false)) || !GoodClassText(r10, ChatTextLength))
         return NoReply();
+    // A total no cycle can reach is refused; so is an address posting results
+    // faster than anyone plays (the chat board's messages are not results).
+    if (HoldsCycleTotals(gid) && (*score > MostCycleTotal || *score < -MostCycleTotal)) return NoReply();
+    if (gid != ChatBoardGid && !ProcessPostLimit().Take(c.ClientAddress, c.PostsPerMinute)) return NoReply();
 
     const QString key = NickKey(nick);
     const bool rated = gid >= 300 && gid < 400;

@@ -1,6 +1,7 @@
 #include "main_window_world.h"
 
 #include "account_session.h"
+#include "attention_window.h"
 #include "clock_widget.h"
 #include "country_table.h"
 #include "game_end_handover.h"
@@ -80,6 +81,12 @@ void WorldSide::Tick() {
 
 void WorldSide::OpenViewer(bool localMode) {
     w_.PlaySound(QStringLiteral("WOpenFo"));
+    // A paused world top ten (the service's start page says so, or the start-up
+    // could not ask) is not opened; the club's own tables always are.
+    if (!localMode && !w_.Account()->Web.Endpoints.TopTenAvailable) {
+        AttentionWindowReporter(&w_).Show({TrQ("World Top Ten Tournament is temporarily unavailable!")});
+        return;
+    }
     const int first = localMode ? (w_.Settings().NetGame ? 7 : 6) : 0;
     WorldReadWindow window(w_.Settings(), w_.Account()->Web, w_.Account(),
                            {ProgramFile(QStringLiteral("Pelko.clb")), ProgramFile(QStringLiteral("Pelko.net"))}, first,

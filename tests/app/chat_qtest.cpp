@@ -83,6 +83,7 @@ class ChatTest : public QObject {
 private slots:
     void theBoardIsReadPostedAndMarked();
     void theNewsSirenOpensThePageOnce();
+    void aFirstStartCannotOpenTheChat_data();
     void aFirstStartCannotOpenTheChat();
     void aNewMessageOpensTheChatOnlyDuringAGame();
     void theOptionsPassportOpensThePassportWindow();
@@ -217,21 +218,38 @@ void ChatTest::theNewsSirenOpensThePageOnce() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
+// A run that started without a settings file never asked the service's start
+// page, and a service that pauses them says so there: neither the chat nor the
+// world top ten opens, each says why.
+void ChatTest::aFirstStartCannotOpenTheChat_data() {
+    QTest::addColumn<bool>("settingsFile");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("first start") << false << false;
+    QTest::newRow("paused by the service") << true << true;
+}
+
 void ChatTest::aFirstStartCannotOpenTheChat() {
-    ServiceInstance service(Backend::Sqlite);
+    QFETCH(bool, settingsFile);
+    QFETCH(bool, paused);
+    std::vector<std::string> pauses;
+    if (paused) pauses = {"--pause-chat", "--pause-top-ten"};
+    ServiceInstance service(Backend::Sqlite, pauses);
     QVERIFY2(service.Ok(), service.Failure().c_str());
     QTemporaryDir family;
-    QVERIFY(!Prepare(family, false, false).isEmpty());  // no settings file yet
+    QVERIFY(!Prepare(family, settingsFile, false).isEmpty());
     MainWindow w;
     w.SetServiceBase(service.BaseUrl());
     StartToMenu(w);
-    QString said;
-    WhenModal<AttentionWindow>([&](AttentionWindow& window) {
-        said = window.Line(0)->text() + window.Line(1)->text() + window.Line(2)->text();
-        window.OkButton()->click();
-    });
-    PopupItem(w, "MChat")->trigger();
-    QCOMPARE(said, QStringLiteral("Chat is temporarily unavailable!"));
+    for (const auto& [item, words] : {std::pair{"MChat", "Chat is temporarily unavailable!"},
+                                      std::pair{"MWorld", "World Top Ten Tournament is temporarily unavailable!"}}) {
+        QString said;
+        WhenModal<AttentionWindow>([&](AttentionWindow& window) {
+            said = window.Line(0)->text() + window.Line(1)->text() + window.Line(2)->text();
+            window.OkButton()->click();
+        });
+        PopupItem(w, item)->trigger();
+        QCOMPARE(said, QString::fromUtf8(words));
+    }
     QVERIFY(!w.ChatWindowOpen());
 }
 

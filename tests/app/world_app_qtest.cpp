@@ -172,6 +172,7 @@ void WorldAppTest::initTestCase() {
     service_ = std::make_unique<ServiceInstance>(Backend::Sqlite);
     QVERIFY2(service_->Ok(), service_->Failure().c_str());
     web_.Endpoints = WebEndpoints::ForBase(service_->BaseUrl());
+    web_.Endpoints.TopTenAvailable = true;  // as the service's start page says when nothing is paused
     QVERIFY(pelko::testing::SeedWorld(web_));
 }
 

@@ -57,7 +57,7 @@ protected:
         g.Kon = 25;
         g.Sessions = 1;
         ASSERT_TRUE(WriteGameRecord(Web, nick, pw, g));
-        WorldResult r = Result(302, nick, QStringLiteral("Moscow"), QStringLiteral("Russia"), 999999);
+        WorldResult r = Result(302, nick, QStringLiteral("Moscow"), QStringLiteral("Russia"), 99999);
         r.Password = pw;
         ASSERT_EQ(WriteWorldResult(Web, r), std::optional<qint64>(1));
     }
@@ -160,7 +160,7 @@ TEST_P(WebRequests, KavsMoveOnlyWithPasswordsAndAtomically) {
     GiveKavs("Rich", "secret1");
     EXPECT_EQ(ReadKavs(Web, "rich"), std::optional<qint64>(25));
     // Each completed cycle earns its award once.
-    WorldResult again = Result(302, "Rich", "Moscow", "Russia", 999999);
+    WorldResult again = Result(302, "Rich", "Moscow", "Russia", 99999);
     again.Password = "secret1";
     EXPECT_EQ(WriteWorldResult(Web, again), std::nullopt);
     EXPECT_EQ(ReadKavs(Web, "Rich"), std::optional<qint64>(25));

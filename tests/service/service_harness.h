@@ -208,7 +208,8 @@ inline const char* BackendName(Backend b) { return b == Backend::Sqlite ? "Sqlit
 // One pelko-service on 127.0.0.1 with an ephemeral port, a temporary data folder
 // and a fresh database (or, with "--db" among the extra arguments, that one).
 // Game records are taken as written unless the extra arguments say
-// "--game-record-checks on": tests of requests seed records in one write.
+// "--game-record-checks on": tests of requests seed records in one write. Results
+// are not limited per minute unless they say "--posts-per-minute N".
 class ServiceInstance {
 public:
     // Empty `Failure()` and a base address on success.
@@ -234,7 +235,8 @@ public:
         }
         Db = db;
         std::vector<std::string> argv{PELKO_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--db", db, "--data",
-                                      DataDir(), "--hash-cost", "min", "--game-record-checks", "off"};
+                                      DataDir(), "--hash-cost", "min", "--game-record-checks", "off",
+                                      "--posts-per-minute", "0"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         for (size_t i = 0; i + 1 < extra.size(); ++i)
             if (extra[i] == "--db") Db = extra[i + 1];  // the last value given counts

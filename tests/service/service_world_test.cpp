@@ -52,5 +52,34 @@ TEST_P(ServiceWorld, PlacesAgreeWithAPlainCount) {
     EXPECT_EQ(own, expected);
 }
 
+// The tables of cycle totals take only totals a cycle can reach (631,000 either
+// way), a passport nick and city, and a few results a minute from one address;
+// the chat board's messages are not results.
+TEST(ServiceWorldLimits, WhatATableTakes) {
+    ServiceInstance service(Backend::Sqlite, {"--posts-per-minute", "4"});
+    ASSERT_TRUE(service.Ok()) << service.Failure();
+    const std::string top10 = service.BaseUrl().toStdString() + "/pelko/top10.php";
+    HttpClient c;
+    struct Case {
+        int gid;
+        std::string nick;
+        long long score;
+        bool taken;
+    } cases[] = {
+        {2, "Ann", 631000, true},       {2, "Ann", 631001, false},  {102, "Ann", -631001, false},
+        {302, "Ann", 100000000, false}, {7, "Ann", 100000000, true}, {2, "A", 10, false},  // a one-letter nick
+        {2, "Ann Lee", 10, false},      {2, "%C0%ED%ED%E0", -631000, true},  // "Анна" in Windows-1251
+    };
+    for (const Case& k : cases) {
+        const std::string reply = c.Post(top10, ResultBody(k.gid, k.nick, k.score)).Body;
+        EXPECT_EQ(reply.rfind('$', 0) == 0, k.taken) << k.gid << " " << k.nick << " " << k.score << ": " << reply;
+    }
+    // Three results were taken above; the fourth is the last of this minute.
+    EXPECT_EQ(c.Post(top10, ResultBody(7, "Bob", 5)).Body.rfind('$', 0), 0u);
+    EXPECT_EQ(c.Post(top10, ResultBody(7, "Bob", 6)).Body, "no");
+    EXPECT_EQ(c.Post(top10, ResultBody(100, "Bob", 1)).Body.rfind('$', 0), 0u);
+    EXPECT_EQ(c.Post(top10, "rgid=7").Body, "$2");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServiceWorld, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return std::string(BackendName(info.param)); });
