@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 #include "service_client.h"
 #include "service_harness.h"
 
@@ -83,7 +85,8 @@ TEST(ServiceRadio, TheStationIsChunkedWithoutLengthAndGoesRoundTheFile) {
     const int port = PortOf(service.BaseUrl().toStdString());
     const std::string request = "GET /radio/demo.mp3 HTTP/1.1\r\nHost: x\r\n\r\n";
 
-    RawConnection first(port), second(port), third(port);
+    RawConnection first(port), third(port);
+    auto second = std::make_unique<RawConnection>(port);
     ASSERT_TRUE(first.Send(request));
     // Three times round the file: the first burst of the station is more than that.
     const std::string reply = first.ReceiveAtLeast(3 * station.size() + 1024);
@@ -103,9 +106,19 @@ TEST(ServiceRadio, TheStationIsChunkedWithoutLengthAndGoesRoundTheFile) {
     EXPECT_FALSE(first.Closed());
 
     // Listeners beyond the cap are refused; others still get their files.
-    ASSERT_TRUE(second.Send(request));
-    EXPECT_EQ(second.ReceiveAtLeast(15).substr(0, 15), "HTTP/1.1 200 OK");
+    ASSERT_TRUE(second->Send(request));
+    EXPECT_EQ(second->ReceiveAtLeast(15).substr(0, 15), "HTTP/1.1 200 OK");
     ASSERT_TRUE(third.Send(request));
     EXPECT_EQ(third.ReceiveAtLeast(12).substr(0, 12), "HTTP/1.1 503");
     EXPECT_EQ(HttpClient().Get(service.BaseUrl().toStdString() + "/pelko/bootstrap.html").Status, 200);
+    // A listener that goes frees its place.
+    second.reset();
+    std::string status;
+    for (int i = 0; i < 50 && status != "HTTP/1.1 200"; ++i) {
+        RawConnection next(port);
+        if (next.Send(request)) status = next.ReceiveAtLeast(12).substr(0, 12);
+        if (status != "HTTP/1.1 200") usleep(100000);
+    }
+    EXPECT_EQ(status, "HTTP/1.1 200");
+    EXPECT_TRUE(service.Alive());
 }
