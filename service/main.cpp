@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
                                             QStringLiteral("Open connections at most; more are refused with 503."),
                                             QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption maxListeners(QStringLiteral("max-listeners"),
+                                          QStringLiteral("Listeners of the radio stream at most; more are refused with 503."),
+                                          QStringLiteral("n"), QStringLiteral("32"));
     const QCommandLineOption requestTimeout(QStringLiteral("request-timeout-ms"),
                                             QStringLiteral("Time for a request from its first byte to its last."),
                                             QStringLiteral("ms"), QStringLiteral("10000"));
@@ -144,7 +147,8 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Operator: add Kavs to a member after a payment and exit."),
                                     QStringLiteral("nick:amount"));
     parser.addOptions({listen, db, data, publicUrl, config, pauseChat, pauseTopTen, behindProxy, trustedProxy, workers,
-                       passwordWorkers, maxConnections, requestTimeout, idleTimeout, minGameInterval, gameRecordChecks, postsPerMinute,
+                       passwordWorkers, maxConnections, maxListeners, requestTimeout, idleTimeout, minGameInterval,
+                       gameRecordChecks, postsPerMinute,
                        hashCost, loginPause, bodyLimit, sqliteSync, credit});
     parser.process(app);
 
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
     cfg.Workers = std::clamp(parser.value(workers).toInt(), 1, 256);
     cfg.PasswordWorkers = std::clamp(parser.value(passwordWorkers).toInt(), 1, 256);
     cfg.MostConnections = std::clamp(parser.value(maxConnections).toInt(), 1, DescriptorRoom());
+    cfg.MostListeners = std::clamp(parser.value(maxListeners).toInt(), 0, cfg.MostConnections);
     cfg.RequestTimeoutMs = std::clamp(parser.value(requestTimeout).toInt(), 100, 600000);
     cfg.IdleTimeoutMs = std::clamp(parser.value(idleTimeout).toInt(), 100, 3600000);
     cfg.MinGameIntervalS = std::clamp<qint64>(parser.value(minGameInterval).toLongLong(), 0, 86400);

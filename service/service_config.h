@@ -24,6 +24,7 @@ struct ServiceConfig {
     int Workers = 8;           // threads for requests without a password
     int PasswordWorkers = 2;   // threads for requests that check a password
     int MostConnections = 1000;
+    int MostListeners = 32;        // connections on the radio stream at once
     int RequestTimeoutMs = 10000;  // from a request's first byte to its last
     int IdleTimeoutMs = 30000;     // a kept-alive connection with nothing to do, or a stalled reader
     qint64 MinGameIntervalS = 30;

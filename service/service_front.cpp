@@ -1,6 +1,7 @@
 #include "service_front.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -38,6 +39,8 @@ const QByteArray ScriptType = QByteArrayLiteral("text/html; charset=utf-8");
 constexpr qsizetype HeadLimit = 8 * 1024;
 constexpr qint64 SocketBuffer = 16 * 1024;  // what Qt may hold for us beyond our own buffer
 constexpr qint64 FileChunk = 32 * 1024;
+constexpr int StationTickMs = 200;
+constexpr qint64 StationBurstMs = 2000;  // sent at once, so a player starts without waiting
 
 QByteArray StatusText(int status) {
     switch (status) {
@@ -51,6 +54,27 @@ QByteArray StatusText(int status) {
     case 503: return "Service Unavailable";
     default: return "Error";
     }
+}
+
+// The bit rate of an MP3 file in bytes a second, from its first frame header
+// (after an ID3v2 tag); 128 kbit/s when there is none.
+qint64 Mp3ByteRate(QFile& file) {
+    const QByteArray head = file.read(64 * 1024);
+    file.seek(0);
+    qsizetype at = 0;
+    if (head.startsWith("ID3") && head.size() >= 10)
+        at = 10 + ((head[6] & 0x7F) << 21 | (head[7] & 0x7F) << 14 | (head[8] & 0x7F) << 7 | (head[9] & 0x7F));
+    static const int mpeg1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int mpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    for (; at + 3 < head.size(); ++at) {
+        const auto b1 = uchar(head[at + 1]), b2 = uchar(head[at + 2]);
+        if (uchar(head[at]) != 0xFF || (b1 & 0xE0) != 0xE0 || ((b1 >> 1) & 3) != 1) continue;  // layer III only
+        const int version = (b1 >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+        if (version == 1) continue;
+        const int kbits = (version == 3 ? mpeg1 : mpeg2)[b2 >> 4];
+        if (kbits > 0 && (b2 >> 2 & 3) != 3) return kbits * 1000 / 8;
+    }
+    return 128 * 1000 / 8;
 }
 
 QByteArray ReplyHead(int status, const QByteArray& type, qint64 length, bool keepAlive) {
@@ -115,7 +139,10 @@ public:
         Wait(Front->Config.IdleTimeoutMs);
         Read();
     }
-    ~HttpConnection() override { --Front->Live; }
+    ~HttpConnection() override {
+        --Front->Live;
+        if (Listening) --Front->Listeners;
+    }
 
     QHostAddress Peer() const { return Plain4(Socket->peerAddress()); }
 
@@ -133,11 +160,58 @@ public:
         Pump();
     }
 
+    // A radio station: a chunked reply that never ends, the file sent round and
+    // round at `byteRate` (after a first burst), from a timer of this connection so
+    // the event loop stays free. The connection closes when the listener goes.
+    void ReplyStation(std::unique_ptr<QFile> file, qint64 byteRate) {
+        if (Closed) return;
+        Listening = true;
+        ++Front->Listeners;
+        KeepAlive = false;
+        Socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nTransfer-Encoding: chunked\r\n"
+                      "Cache-Control: no-cache, no-store\r\nConnection: close\r\n\r\n");
+        Station = std::move(file);
+        StationRate = byteRate;
+        StationClock.start();
+        connect(&StationTick, &QTimer::timeout, this, [this] { Broadcast(); });
+        StationTick.start(StationTickMs);
+        Wait(Front->Config.IdleTimeoutMs);
+        Broadcast();
+    }
+
 private:
     void Wait(int ms) { Timer.start(ms); }
 
+    // What the clock says is due goes out, as long as the listener keeps taking it;
+    // one that fell behind is not flooded afterwards, it just hears the station later.
+    void Broadcast() {
+        if (Closed || !Station) return;
+        const qint64 burst = StationRate * StationBurstMs / 1000;
+        qint64 due = burst + StationClock.elapsed() * StationRate / 1000 - StationSent;
+        if (due > burst) {
+            StationSent += due - burst;
+            due = burst;
+        }
+        while (due > 0 && Socket->bytesToWrite() < 2 * FileChunk) {
+            QByteArray chunk = Station->read(qMin(due, FileChunk));
+            if (chunk.isEmpty()) {
+                if (Station->size() == 0 || !Station->seek(0)) return Stop();  // round again
+                continue;
+            }
+            Socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            StationSent += chunk.size();
+            due -= chunk.size();
+        }
+    }
+
+    void Stop() {
+        Closed = true;
+        Socket->abort();
+        Close();
+    }
+
     void Read() {
-        if (Closed || Busy || Streaming) return;  // the bytes wait in the socket (and the network) meanwhile
+        if (Closed || Busy || Streaming || Station) return;  // the bytes wait in the socket (and the network) meanwhile
         const qint64 room = HeadLimit + 4 + Front->Config.PhotoBodyLimit - In.size();
         if (Socket->bytesAvailable() > 0) {
             if (In.isEmpty()) Wait(Front->Config.RequestTimeoutMs);  // a request has begun: its clock runs
@@ -247,6 +321,7 @@ private:
     }
 
     void Written() {
+        if (Station) Wait(Front->Config.IdleTimeoutMs);  // a listener that stops taking bytes is let go
         if (Streaming) {
             Wait(Front->Config.IdleTimeoutMs);  // a reader that stops taking bytes is let go
             Pump();
@@ -276,7 +351,9 @@ private:
         if (Closed && Socket->state() != QAbstractSocket::UnconnectedState) return;  // still flushing a last reply
         Closed = true;
         Timer.stop();
+        StationTick.stop();
         Streaming.reset();
+        Station.reset();
         deleteLater();
     }
 
@@ -285,6 +362,12 @@ private:
     QTimer Timer;
     QByteArray In;
     std::unique_ptr<QFile> Streaming;
+    std::unique_ptr<QFile> Station;
+    QTimer StationTick;
+    QElapsedTimer StationClock;
+    qint64 StationRate = 0;
+    qint64 StationSent = 0;
+    bool Listening = false;
     bool Busy = false;
     bool KeepAlive = true;
     bool ContinueSent = false;
@@ -371,6 +454,20 @@ void ServiceFront::ServeFile(HttpConnection* connection, const QString& folder, 
     connection->ReplyFile(std::move(file), MimeType(name));
 }
 
+void ServiceFront::ServeStation(HttpConnection* connection, const QString& name) {
+    if (!SafeFileName(name) || !name.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
+    const QString base = QDir(QDir(Config.DataDir).filePath(QStringLiteral("radio"))).canonicalPath();
+    const QString real = QFileInfo(QDir(base).filePath(name)).canonicalFilePath();
+    auto file = std::make_unique<QFile>(real);
+    if (base.isEmpty() || real.isEmpty() || !real.startsWith(base + QLatin1Char('/')) || !QFileInfo(real).isFile() ||
+        !file->open(QIODevice::ReadOnly))
+        return connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
+    if (Listeners >= Config.MostListeners) return connection->Reply(503, ScriptType, QByteArrayLiteral("no"));
+    const qint64 rate = Mp3ByteRate(*file);
+    connection->ReplyStation(std::move(file), rate);
+}
+
 void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request) {
     const QString& path = request.Path;
     const bool get = request.Method == "GET";
@@ -422,6 +519,8 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
         ServeFile(connection, QStringLiteral("musik"), path.mid(7));
     } else if (path.startsWith(QLatin1String("/downloads/zirur/cards/"))) {
         ServeFile(connection, QStringLiteral("downloads"), path.mid(23));
+    } else if (path.startsWith(QLatin1String("/radio/"))) {
+        ServeStation(connection, path.mid(7));
     } else {
         connection->Reply(404, ScriptType, QByteArrayLiteral("no"));
     }

@@ -12,11 +12,15 @@
 //   GET  /pelko/news.html                 DATA/news.html
 //   GET  /musik/_playlist.html, /musik/F  DATA/musik/
 //   GET  /downloads/zirur/cards/F         DATA/downloads/
+//   GET  /radio/F.mp3                     DATA/radio/, as a radio station: a chunked
+//                                         reply without end that sends the file round
+//                                         and round at the pace of its bit rate
 //
 // The event-loop thread only moves bytes: it reads requests (every connection's
 // buffer bounded whatever the headers say, with time limits on a request and on
 // an idle connection, and a cap on connections), streams files from disk and
-// writes replies. Scripts run on worker threads with a database connection each;
+// writes replies; radio listeners are fed from a timer of their connection.
+// Scripts run on worker threads with a database connection each;
 // requests that check a password have their own pool, so hashing never holds up
 // a plain read. Writes without a password (world results, statistics) go to one
 // writer thread that runs whatever has queued up in one transaction and answers
@@ -58,11 +62,13 @@ private:
     friend class HttpConnection;
     void Handle(HttpConnection* connection, const HttpRequest& request);
     void ServeFile(HttpConnection* connection, const QString& folder, const QString& name);
+    void ServeStation(HttpConnection* connection, const QString& name);
     QString ClientAddress(const HttpConnection* connection, const HttpRequest& request) const;
 
     ServiceConfig Config;
     LoginGuard& Guard;
     int Live = 0;
+    int Listeners = 0;
     QThreadPool Plain;
     QThreadPool Passwords;
     BatchWriter* Writer = nullptr;

@@ -10,10 +10,11 @@ namespace pelko {
 
 TRadioState DefaultRadioState() {
     TRadioState s;
-    s.StationName = QStringLiteral("Авторадио Moscow");
-    s.StationUrl = QByteArrayLiteral("http://ic7.101.ru:8000/v3_1");
+    // The demo station of our own service (the first of the shipped list).
+    s.StationName = QStringLiteral("Pelko Demo Radio");
+    s.StationUrl = QByteArrayLiteral("http://127.0.0.1:8650/radio/demo.mp3");
     s.StationCountry = QStringLiteral("Russian Federation");
-    s.StationLogo = QStringLiteral("RRADIO_LOGO_AVTORADIO");
+    s.StationLogo = QStringLiteral("RRADIO_LOGO_PELKODM");
     return s;
 }
 

@@ -70,8 +70,8 @@ TEST(RadioState, SevenLinesRoundTripAndBadNumbersKeepTheValueBefore) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("KavRadio.ini");
     TRadioState s = DefaultRadioState();
-    EXPECT_EQ(s.StationName, QStringLiteral("Авторадио Moscow"));
-    EXPECT_EQ(s.StationLogo, "RRADIO_LOGO_AVTORADIO");
+    EXPECT_EQ(s.StationName, QStringLiteral("Pelko Demo Radio"));  // our service's demo station
+    EXPECT_EQ(s.StationLogo, "RRADIO_LOGO_PELKODM");
     EXPECT_EQ(s.Volume, 30);
     EXPECT_FALSE(s.AutoPlay);
     // A missing file leaves the defaults.

@@ -115,6 +115,23 @@ public:
         }
         return all;
     }
+    // At least `bytes` (more when they come together), or less when the service
+    // closes or `ms` pass without a byte.
+    std::string ReceiveAtLeast(size_t bytes, int ms = 5000) {
+        std::string all;
+        while (all.size() < bytes) {
+            pollfd p{Fd, POLLIN, 0};
+            if (poll(&p, 1, ms) <= 0) break;
+            char chunk[4096];
+            const ssize_t n = recv(Fd, chunk, sizeof chunk, 0);
+            if (n <= 0) {
+                ClosedByPeer = true;
+                break;
+            }
+            all.append(chunk, static_cast<size_t>(n));
+        }
+        return all;
+    }
     bool Closed() const { return ClosedByPeer; }
 
 private:

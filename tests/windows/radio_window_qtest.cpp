@@ -34,6 +34,7 @@ struct Fixture {
         WriteRadioPackage(Folders.Family("KavRadio02.dll"));
         WriteFileReplacing(Folders.Family("KavRadio.rad"), SampleStationList());
         Radio_.CheckRadio(false);
+        Radio_.ChooseStation("AVTORAD");  // a station of the test list, whatever the built-in default
     }
 };
 
