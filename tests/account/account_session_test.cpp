@@ -1,0 +1,121 @@
+// The account session against the real service: the start-up login from the user
+// file (and a file whose first line differs, which is ignored), sign-out, and the
+// payment page beside the account script.
+#include "account_requests.h"
+#include "account_session.h"
+#include "service_harness.h"
+#include "user_file.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "qt_gtest_print.h"
+
+using namespace pelko;
+using pelko::testing::Backend;
+using pelko::testing::ServiceInstance;
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "account_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Lets the session's answers come in.
+void WaitIdle(const AccountSession& session) {
+    QDeadlineTimer deadline(20000);
+    do QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (session.Busy() && !deadline.hasExpired());
+}
+
+class AccountSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        ASSERT_TRUE(Service.Ok()) << Service.Failure();
+        Web.Endpoints = WebEndpoints::ForBase(Service.BaseUrl());
+        TKavUser u;
+        u.Nick = QStringLiteral("Starter");
+        u.Pw = QStringLiteral("pass12");
+        u.City = QStringLiteral("Tver");
+        u.Country1 = QStringLiteral("Russia");
+        u.Country2 = QStringLiteral("1-001");
+        u.EMail = QStringLiteral("s@t.ru");
+        u.DateR = QStringLiteral("01.02.2026");
+        u.R01 = u.R02 = u.R03 = QStringLiteral("xxx");
+        ASSERT_EQ(RegisterAccount(Web, u), RegisterResult::Created);
+        Session.Web = Web;
+        Session.UserFilePath = Family.filePath(QString::fromLatin1(UserFileName));
+    }
+
+    ServiceInstance Service{Backend::Sqlite};
+    WebService Web;
+    QTemporaryDir Family;
+    AccountSession Session;
+};
+
+TEST_F(AccountSessionTest, StartupLoginReadsTheUserFile) {
+    ASSERT_TRUE(WriteUserFile(Session.UserFilePath, QStringLiteral("Starter"), QStringLiteral("pass12")));
+    QList<int> states;
+    QObject::connect(&Session, &AccountSession::StateChanged, [&](int s) { states << s; });
+    Session.StartupLogin();
+    WaitIdle(Session);
+    EXPECT_EQ(Session.State(), AccountLoggedIn);
+    EXPECT_EQ(states, QList<int>{AccountLoggedIn});
+    EXPECT_EQ(Session.User.Nick, QStringLiteral("Starter"));
+    EXPECT_EQ(Session.User.City, QStringLiteral("Tver"));
+    EXPECT_EQ(Session.User.Country2, QStringLiteral("1-001"));
+
+    Session.Kavs = 40;
+    Session.SignOut();
+    EXPECT_EQ(Session.State(), AccountGuest);
+    EXPECT_FALSE(Session.Kavs.has_value());
+    EXPECT_EQ(states, (QList<int>{AccountLoggedIn, AccountGuest}));
+}
+
+TEST_F(AccountSessionTest, UserFileWithAnotherFirstLineIsIgnored) {
+    ASSERT_TRUE(WriteUserFile(Session.UserFilePath, QStringLiteral("Starter"), QStringLiteral("pass12")));
+    QFile f(Session.UserFilePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(bytes.startsWith("Kav User File\r\nStarter\r\n"));
+    bytes.replace(0, 13, "Kav User Fil_");  // the same length; only the first line differs
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    Session.StartupLogin();
+    WaitIdle(Session);
+    EXPECT_EQ(Session.State(), AccountGuest);
+    EXPECT_TRUE(Session.User.Nick.isEmpty());
+    // The file stays as it was.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+TEST_F(AccountSessionTest, WrongPasswordInTheUserFileStaysGuestAndDeleteRemovesIt) {
+    ASSERT_TRUE(WriteUserFile(Session.UserFilePath, QStringLiteral("Starter"), QStringLiteral("wrong1")));
+    Session.StartupLogin();
+    WaitIdle(Session);
+    EXPECT_EQ(Session.State(), AccountGuest);
+    EXPECT_TRUE(DeleteUserFile(Session.UserFilePath));
+    EXPECT_FALSE(QFile::exists(Session.UserFilePath));
+}
+
+TEST_F(AccountSessionTest, PaymentPageStandsBesideTheScripts) {
+    const QUrl page(Session.PaymentPage());
+    EXPECT_EQ(page.path(), QStringLiteral("/pelko/pay.html"));
+    EXPECT_EQ(page.host(), QUrl(Service.BaseUrl()).host());
+    EXPECT_EQ(page.port(), QUrl(Service.BaseUrl()).port());
+}
+
+}  // namespace
