@@ -1,8 +1,11 @@
 // The account session against the real service: the start-up login from the user
-// file (and a file whose first line differs, which is ignored), sign-out, and the
-// payment page beside the account script.
+// file (and a file whose first line differs, which is ignored), sign-out, the
+// payment page beside the account script, and the steps of rated play when the
+// service refuses or is gone: the start record's retries, the end's and the rated
+// cycle's "Repeat?".
 #include "account_requests.h"
 #include "account_session.h"
+#include "rated_play.h"
 #include "service_harness.h"
 #include "user_file.h"
 
@@ -116,6 +119,76 @@ TEST_F(AccountSessionTest, PaymentPageStandsBesideTheScripts) {
     EXPECT_EQ(page.path(), QStringLiteral("/pelko/pay.html"));
     EXPECT_EQ(page.host(), QUrl(Service.BaseUrl()).host());
     EXPECT_EQ(page.port(), QUrl(Service.BaseUrl()).port());
+}
+
+TEST_F(AccountSessionTest, RefusedStartRecordIsTriedThreeTimesThenFails) {
+    // A second game within the hour is refused by a paced service.
+    ServiceInstance paced(Backend::Sqlite, {"--game-record-checks", "on", "--min-game-interval", "3600"});
+    ASSERT_TRUE(paced.Ok()) << paced.Failure();
+    Session.Web.Endpoints = WebEndpoints::ForBase(paced.BaseUrl());
+    TKavUser u;
+    u.Nick = QStringLiteral("Paced");
+    u.Pw = QStringLiteral("pace12");
+    u.City = QStringLiteral("Tula");
+    u.EMail = QStringLiteral("p@t.ru");
+    ASSERT_EQ(RegisterAccount(Session.Web, u), RegisterResult::Created);
+    TKavGame first;
+    first.Kon = 1;
+    ASSERT_TRUE(WriteGameRecord(Session.Web, u.Nick, u.Pw, first));
+    Session.User = u;
+    Session.SetState(AccountRated);
+
+    QStringList sounds;
+    RatedStart start(Session, [&sounds](const QString& s) { sounds << s; });
+    start.SetPausePercent(0);
+    std::optional<bool> finished;
+    QObject::connect(&start, &RatedStart::Finished, [&finished](bool ok) { finished = ok; });
+    start.Begin();
+    QDeadlineTimer deadline(20000);
+    while (!finished && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_FALSE(*finished);
+    EXPECT_EQ(start.Attempts(), 3);
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("WWrongs")});
+    TKavGame stored;
+    ASSERT_TRUE(ReadGameRecord(Session.Web, u.Nick, u.Pw, stored));
+    EXPECT_EQ(stored.Kon, 1);
+}
+
+TEST_F(AccountSessionTest, GameEndAndRatedCycleAskToRepeatWhenTheServiceIsGone) {
+    ASSERT_TRUE(LogIn(Web, (Session.User = [] {
+                               TKavUser u;
+                               u.Nick = QStringLiteral("Starter");
+                               u.Pw = QStringLiteral("pass12");
+                               return u;
+                           }())));
+    Session.SetState(AccountRated);
+    Session.LocalCopy.Kon = 3;
+    Session.LocalCopy.KonL = 3;
+    Session.Game = Session.LocalCopy;
+    {
+        // A port nothing listens on any more.
+        ServiceInstance gone(Backend::Sqlite);
+        ASSERT_TRUE(gone.Ok()) << gone.Failure();
+        Session.Web.Endpoints = WebEndpoints::ForBase(gone.BaseUrl());
+    }
+    QStringList asked;
+    int yes = 1;
+    const AskRepeat ask = [&](const QString& text) {
+        asked << text;
+        return yes-- > 0;
+    };
+    EXPECT_FALSE(FinishRatedGame(Session, 40, 100, ask).has_value());
+    const QString repeat = QStringLiteral("Could not connect to server!\n\rRepeat?");
+    EXPECT_EQ(asked, (QStringList{repeat, repeat}));  // Yes once, then No
+    EXPECT_EQ(Session.Game.KonL, 3);  // the local record as it was
+
+    asked.clear();
+    yes = 0;
+    const RatedCycleAward award = PostRatedCycle(Session, 500, ask);
+    EXPECT_EQ(award.Place, 0);
+    EXPECT_EQ(award.Kavs, 0);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Unable to write the result of the game!\n\rRepeat?")});
 }
 
 }  // namespace
