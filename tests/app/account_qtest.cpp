@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,8 +49,10 @@ public:
     QStringList Messages;
     QList<AwardTexts> Awards;
     QList<int> ScoreLamps;  // the account state when each score window showed
+    QList<QStringList> ScoreValues;
     int AccountWindows = 0;
     bool TickRating = true;
+    bool AnswerYes = false;
     AccountSession* Session = nullptr;
 
     Player() {
@@ -70,13 +73,16 @@ private:
             a->ButtonClose->click();
         } else if (auto* s = qobject_cast<ScoreInfoWindow*>(modal)) {
             ScoreLamps << (Session ? Session->State() : 0);
+            QStringList values;
+            for (QLabel* v : s->Values) values << v->text().trimmed();
+            ScoreValues << values;
             QTest::keyClick(s, Qt::Key_Return);
         } else if (auto* w = qobject_cast<AwardWindow*>(modal)) {
             Awards << w->Texts();
             QTest::keyClick(w, Qt::Key_Escape);
         } else if (auto* m = qobject_cast<QMessageBox*>(modal)) {
             Messages << m->text();
-            QAbstractButton* b = m->button(QMessageBox::No);
+            QAbstractButton* b = m->button(AnswerYes ? QMessageBox::Yes : QMessageBox::No);
             if (!b) b = m->buttons().value(0);
             QTest::mouseClick(b, Qt::LeftButton);
         }
@@ -127,6 +133,7 @@ private slots:
     void aRatedGameFromTheMenuWritesTheRecord();
     void theTwentyFifthRatedGameCompletesTheCycle();
     void aServiceThatIsGoneLeavesAGuest();
+    void aRatedGameLeftMidwayStaysCountedAsMinus1000();
 
 private:
     // A family folder with the program folder "Pelko" in it and the user file of
@@ -169,6 +176,7 @@ void AccountMainWindowTest::aRatedGameFromTheMenuWritesTheRecord() {
     StartToMenu(w);
     QTRY_COMPARE(w.Account()->State(), AccountLoggedIn);
     QTRY_VERIFY(w.Menu()->ClubRow[4]->text().startsWith(QStringLiteral("Rater")));
+    QCOMPARE(w.Menu()->ImageAcc->State(), AccountLoggedIn);
 
     // The account's row: the account window, "Play global rating", Close, the game.
     QTest::mouseClick(w.Menu()->ClubRow[4], Qt::LeftButton);
@@ -186,8 +194,12 @@ void AccountMainWindowTest::aRatedGameFromTheMenuWritesTheRecord() {
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     QVERIFY2(player.Messages.isEmpty(), qPrintable(player.Messages.join(" | ")));
     QCOMPARE(player.ScoreLamps, QList<int>{AccountRated});
+    // The game's place in its cycle comes from the online record; the new rating is "?".
+    QCOMPARE(player.ScoreValues.value(0).value(1), QStringLiteral("1"));
+    QCOMPARE(player.ScoreValues.value(0).value(6), QStringLiteral("?"));
     QVERIFY(player.Awards.isEmpty());
     QCOMPARE(w.Account()->State(), AccountLoggedIn);
+    QCOMPARE(w.Menu()->ImageAcc->State(), AccountLoggedIn);
 
     TKavGame after;
     QVERIFY(ReadGameRecord(web, QStringLiteral("Rater"), QStringLiteral("rpass1"), after));
@@ -252,6 +264,9 @@ void AccountMainWindowTest::theTwentyFifthRatedGameCompletesTheCycle() {
     const int result = PlayToTheEnd(w);
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     QVERIFY2(player.Messages.isEmpty(), qPrintable(player.Messages.join(" | ")));
+    QCOMPARE(player.ScoreValues.value(0).value(0), QStringLiteral("25"));
+    QCOMPARE(player.ScoreValues.value(0).value(1), QStringLiteral("25"));  // KonL 24 + 1
+    QCOMPARE(player.ScoreValues.value(0).value(2), QStringLiteral("240"));
 
     TKavGame after;
     QVERIFY(ReadGameRecord(web, nick, pw, after));
@@ -289,10 +304,42 @@ void AccountMainWindowTest::aServiceThatIsGoneLeavesAGuest() {
     QTRY_VERIFY(!player.Messages.isEmpty());
     QCOMPARE(player.Messages, QStringList{QStringLiteral("Could not connect to server!")});
     QCOMPARE(w.Account()->State(), AccountGuest);
+    QCOMPARE(w.Menu()->ImageAcc->State(), AccountGuest);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     QVERIFY(!w.GameEngine() || !w.GameEngine()->Table().TableActive);
     // Nothing local was written: the club file as it was, no history.
     QCOMPARE(ClubFile(family), club);
+    QVERIFY(!QFile::exists(HistoryFileName(HistoryFolder(family.path() + "/Pelko"), 1)));
+    w.close();
+}
+
+void AccountMainWindowTest::aRatedGameLeftMidwayStaysCountedAsMinus1000() {
+    ServiceInstance service(Backend::Sqlite, {"--game-record-checks", "on", "--min-game-interval", "0"});
+    QVERIFY2(service.Ok(), service.Failure().c_str());
+    WebService web;
+    web.Endpoints = WebEndpoints::ForBase(service.BaseUrl());
+    const QString nick = QStringLiteral("Leaver"), pw = QStringLiteral("lpass2");
+    QCOMPARE(RegisterAccount(web, Member(nick, pw)), RegisterResult::Created);
+    QTemporaryDir family;
+    QVERIFY(Prepare(family, nick, pw));
+    Player player;
+    MainWindow w;
+    player.Session = w.Account();
+    w.SetServiceBase(service.BaseUrl());
+    StartToMenu(w);
+    QTRY_COMPARE(w.Account()->State(), AccountLoggedIn);
+    QTest::mouseClick(w.Menu()->ClubRow[4], Qt::LeftButton);
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Table);
+    // "Exit to menu" in the middle of the game, confirmed.
+    player.AnswerYes = true;
+    pelko::testing::PopupItem(w, "Quit")->trigger();
+    QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+    QCOMPARE(w.Account()->State(), AccountLoggedIn);
+    TKavGame stored;
+    QVERIFY(ReadGameRecord(web, nick, pw, stored));
+    QCOMPARE(stored.Kon, qint64(1));
+    QCOMPARE(stored.KonL, qint64(0));
+    QCOMPARE(stored.Rating, -1000.0 + 1.0 / 25.0);
     QVERIFY(!QFile::exists(HistoryFileName(HistoryFolder(family.path() + "/Pelko"), 1)));
     w.close();
 }
