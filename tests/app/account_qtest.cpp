@@ -277,6 +277,8 @@ void AccountMainWindowTest::theTwentyFifthRatedGameCompletesTheCycle() {
     QCOMPARE(after.Best, qint64(qMax(0, 240 + result)));
     // The cycle's total is first on the rated table: 25 Kavs and the award window.
     QCOMPARE(player.Awards.size(), 1);
+    QVERIFY(player.Awards[0].Medal);
+    QCOMPARE(player.Awards[0].Line4, QStringLiteral("You become the Vice-President of the order!"));
     QCOMPARE(ReadKavs(web, nick), std::optional<qint64>(25));
     QCOMPARE(w.Account()->Kavs, std::optional<qint64>(25));
     QCOMPARE(w.Account()->State(), AccountLoggedIn);

@@ -1,13 +1,15 @@
 // The account window TFAcc1 and the profile window TFAcc2 against the real
 // service: registering (created, nick taken in either case), logging in and out, a
 // wrong password, the field lamps and buttons, the user file, the Kavs transfers,
-// the profile with Cyrillic text, the photo upload, and a service that is gone.
+// the profile with Cyrillic text, the photo upload, the club top ten and the
+// President, a service that is gone; and the passport window.
 #include "account_fields_widget.h"
 #include "account_requests.h"
 #include "account_session.h"
 #include "account_window.h"
 #include "country_chooser_widget.h"
 #include "kav_cards_button_widget.h"
+#include "passport_window.h"
 #include "profile_window.h"
 #include "service_harness.h"
 #include "settings.h"
@@ -22,6 +24,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +83,7 @@ private slots:
     void kavsTransfers();
     void profileRoundTripAndPhoto();
     void serviceDown();
+    void passportKeepsGoodFieldsOnly();
 
 private:
     // A window on the current session, its messages and questions recorded.
@@ -383,11 +387,29 @@ void AccountWindowTest::profileRoundTripAndPhoto() {
     QCOMPARE(stored.size(), QSize(200, 250));
     QVERIFY(!p.ImagePhoto->pixmap().isNull());
 
-    // The account window shows the profile and the photo on "About me".
+    // The account window shows the profile and the photo on "About me"; with the
+    // best rating of the club Vera is its President, shown with her flag and sex.
+    TKavGame g;
+    g.Kon = 3;
+    g.Rating = 12.5;
+    g.KonL = 3;
+    QVERIFY(WriteGameRecord(web_, QStringLiteral("Vera"), QStringLiteral("vpass1"), g));
+    session_->User.Sex = QLatin1Char('W');
     auto w = Open();
     QTRY_VERIFY(w->ReadsDone() == 1 && Idle());
     QVERIFY(w->LabelOwnInfo->text().contains(QStringLiteral("Вера")));
     QVERIFY(!w->ImageOwnPhoto->pixmap().isNull());
+    QCOMPARE(w->GridTop10->item(0, 3)->text(), QStringLiteral("Vera"));
+    QCOMPARE(w->GridTop10->item(0, 5)->text(), QStringLiteral("12.50"));
+    QVERIFY(!w->GridTop10->item(0, 1)->icon().isNull());
+    QVERIFY(!w->GridTop10->item(0, 2)->icon().isNull());
+    QCOMPARE(w->GridTop10->item(1, 3)->text(), QString());
+    QCOMPARE(w->LabelPresident->text(), QStringLiteral("Vera"));
+    QVERIFY(w->LabelPresidentInfo->text().contains(QStringLiteral("Люблю карты")));
+    QVERIFY(!w->ImagePresidentPhoto->pixmap().isNull());
+    QCOMPARE(w->Results[2]->text(), QStringLiteral("12.50"));
+    QCOMPARE(w->Results[3]->text(), QStringLiteral("1"));
+    QCOMPARE(w->Results[7]->text(), QStringLiteral("3"));
 }
 
 void AccountWindowTest::serviceDown() {
@@ -428,6 +450,45 @@ void AccountWindowTest::serviceDown() {
     QVERIFY(w->ButtonCreate->isEnabled());
     // Nothing was written locally.
     QVERIFY(!QFile::exists(session_->UserFilePath));
+}
+
+void AccountWindowTest::passportKeepsGoodFieldsOnly() {
+    SetWorldTopTenDefaults(settings_);  // a settings file the program wrote
+    settings_.Nick = QStringLiteral("Mr.X");
+    settings_.City = QString();
+    settings_.CountryCode = QStringLiteral("1-001");
+    settings_.Sex = QStringLiteral("M");
+    PassportWindow p(settings_);
+    p.show();
+    QCOMPARE(p.LampNick->Lamp(), FieldLamp::Green);
+    QCOMPARE(p.LampCity->Lamp(), FieldLamp::Red);
+    QVERIFY(!p.Button1->isEnabled());
+    // A red field keeps the window open and takes the focus.
+    p.reject();
+    QVERIFY(p.isVisible());
+    QTRY_VERIFY(p.EditCity->hasFocus());
+    QCOMPARE(settings_.City, QString());
+    // Russian letters are yellow and good in both fields.
+    TypeText(p.EditNick, QStringLiteral("Иван_1234567890"));  // cut at 12
+    TypeText(p.EditCity, QStringLiteral("Тверь"));
+    QCOMPARE(p.EditNick->text(), QStringLiteral("Иван_1234567"));
+    QCOMPARE(p.LampNick->Lamp(), FieldLamp::Yellow);
+    QCOMPARE(p.LampCity->Lamp(), FieldLamp::Yellow);
+    QVERIFY(p.Button1->isEnabled());
+    p.Country->SetCode(QStringLiteral("2-010"));
+    p.RadioFemale->setChecked(true);
+    p.Button1->click();
+    QVERIFY(!p.isVisible());
+    QCOMPARE(settings_.Nick, QStringLiteral("Иван_1234567"));
+    QCOMPARE(settings_.City, QStringLiteral("Тверь"));
+    QCOMPARE(settings_.CountryCode, QStringLiteral("2-010"));
+    QCOMPARE(settings_.Sex, QStringLiteral("W"));
+    // The settings file keeps them.
+    const TSettings back = DecodeSettings(EncodeSettings(settings_)).Values;
+    QCOMPARE(back.Nick, settings_.Nick);
+    QCOMPARE(back.City, settings_.City);
+    QCOMPARE(back.CountryCode, settings_.CountryCode);
+    QCOMPARE(back.Sex, settings_.Sex);
 }
 
 QTEST_MAIN(AccountWindowTest)
