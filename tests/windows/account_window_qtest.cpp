@@ -417,6 +417,31 @@ void AccountWindowTest::serviceDown() {
     Credit(QStringLiteral("Gleb"), 10);
     session_->Kavs = 10;
     service_.reset();  // the service is gone; its port refuses
+
+    // The profile: "Update info" fails silently and keeps the old profile; the
+    // photo upload says it failed.
+    {
+        ProfileWindow p(*session_, settings_);
+        QStringList shown;
+        p.ShowMessage = [&shown](const QString& text) { shown << text; };
+        p.show();
+        TypeText(p.Edits[0], QStringLiteral("Глеб"));
+        p.ButtonUpdate->click();
+        QTRY_VERIFY(p.Answers() == 1 && Idle());
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(session_->User.Info.Name1, TInfo14{}.Name1);
+        QTemporaryDir files;
+        const QString good = files.filePath(QStringLiteral("good.jpg"));
+        QFile f(good);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Jpeg(200, 250));
+        f.close();
+        QVERIFY(p.TakePhotoFile(good));
+        p.ButtonPhoto->click();
+        QTRY_VERIFY(p.Answers() == 2 && Idle());
+        QCOMPARE(shown, QStringList{QStringLiteral("Failed to upload photo to server!")});
+    }
+
     auto w = Open();
     QTRY_VERIFY(w->ReadsDone() == 1 && Idle());
     QCOMPARE(session_->State(), AccountLoggedIn);
