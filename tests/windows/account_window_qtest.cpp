@@ -9,6 +9,7 @@
 #include "account_window.h"
 #include "country_chooser_widget.h"
 #include "kav_cards_button_widget.h"
+#include "lang.h"
 #include "passport_window.h"
 #include "profile_window.h"
 #include "service_harness.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -84,6 +86,7 @@ private slots:
     void profileRoundTripAndPhoto();
     void serviceDown();
     void passportKeepsGoodFieldsOnly();
+    void russianCaptions();
 
 private:
     // A window on the current session, its messages and questions recorded.
@@ -514,6 +517,26 @@ void AccountWindowTest::passportKeepsGoodFieldsOnly() {
     QCOMPARE(back.City, settings_.City);
     QCOMPARE(back.CountryCode, settings_.CountryCode);
     QCOMPARE(back.Sex, settings_.Sex);
+}
+
+void AccountWindowTest::russianCaptions() {
+    SetLanguage(1);
+    auto w = Open();
+    QTRY_VERIFY(w->ReadsDone() == 1 && Idle());
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
+    for (int k = 0; k < 6; ++k) QVERIFY2(w->PageControl1->tabText(k).contains(cyrillic), qPrintable(w->PageControl1->tabText(k)));
+    for (QWidget* b : {static_cast<QWidget*>(w->ButtonCreate), static_cast<QWidget*>(w->ButtonLogin),
+                       static_cast<QWidget*>(w->ButtonTransfer), static_cast<QWidget*>(w->CheckRating),
+                       static_cast<QWidget*>(w->CheckHidePw)})
+        QVERIFY2(b->property("text").toString().contains(cyrillic), qPrintable(b->property("text").toString()));
+    QVERIFY(w->LabelMembers->text().contains(cyrillic));
+    // The window draws in Russian without trouble.
+    QVERIFY(!w->grab().isNull());
+    ProfileWindow p(*session_, settings_);
+    QVERIFY(!p.grab().isNull());
+    PassportWindow pass(settings_);
+    QVERIFY(!pass.grab().isNull());
+    SetLanguage(0);
 }
 
 QTEST_MAIN(AccountWindowTest)
