@@ -532,6 +532,12 @@ void AccountWindowTest::russianCaptions() {
     QVERIFY(w->LabelMembers->text().contains(cyrillic));
     // The window draws in Russian without trouble.
     QVERIFY(!w->grab().isNull());
+    if (!qEnvironmentVariableIsEmpty("PELKO_SHOTS")) {
+        for (int k = 0; k < 6; ++k) {
+            w->PageControl1->setCurrentIndex(k);
+            w->grab().save(qEnvironmentVariable("PELKO_SHOTS") + QStringLiteral("/acc1_ru_%1.png").arg(k + 1));
+        }
+    }
     ProfileWindow p(*session_, settings_);
     QVERIFY(!p.grab().isNull());
     PassportWindow pass(settings_);
