@@ -223,6 +223,12 @@ void AccountMainWindowTest::aRatedGameFromTheMenuWritesTheRecord() {
     QCOMPARE(player.AccountWindows, 2);
     QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
     QCOMPARE(w.Account()->State(), AccountLoggedIn);
+    // The account icon opens the window without rated play.
+    player.TickRating = true;
+    QTest::mouseClick(w.Menu()->ImageAcc, Qt::LeftButton);
+    QCOMPARE(player.AccountWindows, 3);
+    QCOMPARE(w.Screen(), MainWindow::ScreenState::Menu);
+    QCOMPARE(w.Account()->State(), AccountLoggedIn);
     w.close();
 }
 
