@@ -155,6 +155,40 @@ TEST_F(AccountSessionTest, RefusedStartRecordIsTriedThreeTimesThenFails) {
     EXPECT_EQ(stored.Kon, 1);
 }
 
+TEST_F(AccountSessionTest, GameEndOnARecordThatIsGoneStartsItAfresh) {
+    // The service checks the records; the member has none (reset or lost), while
+    // the copy kept in the program stands at the last game of a cycle.
+    ServiceInstance checked(Backend::Sqlite, {"--game-record-checks", "on", "--min-game-interval", "0"});
+    ASSERT_TRUE(checked.Ok()) << checked.Failure();
+    Session.Web.Endpoints = WebEndpoints::ForBase(checked.BaseUrl());
+    TKavUser u;
+    u.Nick = QStringLiteral("Reset");
+    u.Pw = QStringLiteral("reset1");
+    u.City = QStringLiteral("Tula");
+    u.EMail = QStringLiteral("r@t.ru");
+    ASSERT_EQ(RegisterAccount(Session.Web, u), RegisterResult::Created);
+    Session.User = u;
+    Session.SetState(AccountRated);
+    Session.LocalCopy.Kon = 74;
+    Session.LocalCopy.KonL = 24;
+    Session.LocalCopy.Score = 900;
+    Session.LocalCopy.Sessions = 2;
+    QStringList asked;
+    const auto end = FinishRatedGame(Session, 45, 945, [&asked](const QString& text) {
+        asked << text;
+        return false;
+    });
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_TRUE(end.has_value());
+    TKavGame stored;
+    ASSERT_TRUE(ReadGameRecord(Session.Web, u.Nick, u.Pw, stored));
+    EXPECT_EQ(stored.Kon, 1);
+    EXPECT_EQ(stored.KonL, 1);
+    EXPECT_EQ(stored.Score, 45);
+    EXPECT_EQ(stored.Sessions, 0);
+    EXPECT_NEAR(stored.Rating, 45.04, 1e-6);
+}
+
 TEST_F(AccountSessionTest, GameEndAndRatedCycleAskToRepeatWhenTheServiceIsGone) {
     ASSERT_TRUE(LogIn(Web, (Session.User = [] {
                                TKavUser u;

@@ -63,14 +63,21 @@ TEST(RatedFigures, EndReplacesTheMinus1000ByTheResult) {
 
 TEST(RatedFigures, RecordReadBackWithKon0CountsTheGameAsTheFirst) {
     TKavGame read;  // the start record was lost or the record reset: all zero
-    TKavGame local;
-    local.KonL = 5;
-    local.Score = 100;
-    const TKavGame end = EndRecord(read, local, 30, 130);
-    EXPECT_EQ(end.Kon, 1);
-    EXPECT_NEAR(end.Rating, 30.0 + 1.0 / 25.0, 1e-9);
-    EXPECT_EQ(end.KonL, 6);
-    EXPECT_EQ(end.Score, 130);
+    // The copy from before the start belongs to the record that is gone; even on
+    // the last game of its cycle it neither ends a cycle nor carries its score.
+    for (const qint64 konL : {5, 24}) {
+        TKavGame local;
+        local.Kon = 40;
+        local.KonL = konL;
+        local.Score = 100;
+        const TKavGame end = EndRecord(read, local, 30, 130);
+        EXPECT_EQ(end.Kon, 1);
+        EXPECT_NEAR(end.Rating, 30.0 + 1.0 / 25.0, 1e-9);
+        EXPECT_EQ(end.KonL, 1);
+        EXPECT_EQ(end.Score, 30);
+        EXPECT_EQ(end.Sessions, 0);
+        EXPECT_EQ(end.Best, 0);
+    }
 }
 
 TEST(RatedFigures, TheTwentyFifthGameCompletesTheCycle) {
