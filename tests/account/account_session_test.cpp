@@ -68,6 +68,12 @@ protected:
 
 TEST_F(AccountSessionTest, StartupLoginReadsTheUserFile) {
     ASSERT_TRUE(WriteUserFile(Session.UserFilePath, QStringLiteral("Starter"), QStringLiteral("pass12")));
+    TKavGame g;
+    g.Kon = 7;
+    g.KonL = 7;
+    g.Score = 120;
+    g.Rating = 17.42;
+    ASSERT_TRUE(WriteGameRecord(Web, QStringLiteral("Starter"), QStringLiteral("pass12"), g));
     QList<int> states;
     QObject::connect(&Session, &AccountSession::StateChanged, [&](int s) { states << s; });
     Session.StartupLogin();
@@ -77,6 +83,9 @@ TEST_F(AccountSessionTest, StartupLoginReadsTheUserFile) {
     EXPECT_EQ(Session.User.Nick, QStringLiteral("Starter"));
     EXPECT_EQ(Session.User.City, QStringLiteral("Tver"));
     EXPECT_EQ(Session.User.Country2, QStringLiteral("1-001"));
+    // The game record comes with the login, for the menu's account row.
+    EXPECT_EQ(Session.Game.Kon, 7);
+    EXPECT_EQ(Session.Game.Score, 120);
 
     Session.Kavs = 40;
     Session.SignOut();

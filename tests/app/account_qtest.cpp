@@ -261,6 +261,8 @@ void AccountMainWindowTest::theTwentyFifthRatedGameCompletesTheCycle() {
     w.SetServiceBase(service.BaseUrl());
     StartToMenu(w);
     QTRY_COMPARE(w.Account()->State(), AccountLoggedIn);
+    // The fifth row shows the record read with the start-up login.
+    QVERIFY2(w.Menu()->ClubRow[4]->text().contains(QStringLiteral("     24 ")), qPrintable(w.Menu()->ClubRow[4]->text()));
     // Button5 (the fifth row) starts the rated game through the account window.
     QTest::mouseClick(w.Menu()->ClubRow[4], Qt::LeftButton);
     QTRY_COMPARE(w.Screen(), MainWindow::ScreenState::Table);
