@@ -16,7 +16,9 @@
 #include "settings.h"
 #include "user_file.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -158,6 +160,10 @@ void AccountWindowTest::registerLogInAndOut() {
     QTRY_VERIFY(w->ReadsDone() == 1 && Idle());
     QCOMPARE(w->LabelMembers->text(), QStringLiteral("Club members: 0"));
     QVERIFY(w->CheckHidePw->isChecked());
+    QCOMPARE(w->EditPw->echoMode(), QLineEdit::Password);
+    w->CheckHidePw->click();
+    QCOMPARE(w->EditPw->echoMode(), QLineEdit::Normal);
+    w->CheckHidePw->click();
     QCOMPARE(w->EditPw->echoMode(), QLineEdit::Password);
     QVERIFY(!w->CheckRating->isEnabled());
 
@@ -338,6 +344,7 @@ void AccountWindowTest::kavsTransfers() {
     QVERIFY(messages_[0].endsWith(QStringLiteral("In case of payment, Kavs will be credited to the account within 24 hours.")));
     QCOMPARE(opened_.size(), 1);
     QCOMPARE(opened_[0].path(), QStringLiteral("/pelko/pay.html"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Anna#Refill"));
 }
 
 void AccountWindowTest::profileRoundTripAndPhoto() {
