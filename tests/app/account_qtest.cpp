@@ -12,6 +12,8 @@
 #include "history_file.h"
 #include "kav_cards_button_widget.h"
 #include "menu_screen.h"
+#include "options_window.h"
+#include "passport_window.h"
 #include "program_folders.h"
 #include "score_info_window.h"
 #include "service_harness.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +56,7 @@ public:
     int AccountWindows = 0;
     bool TickRating = true;
     bool AnswerYes = false;
+    bool PassportAsked = false, PassportShown = false;
     AccountSession* Session = nullptr;
 
     Player() {
@@ -65,7 +69,20 @@ private:
     void Look() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
-        if (auto* a = qobject_cast<AccountWindow*>(modal)) {
+        if (auto* o = qobject_cast<OptionsWindow*>(modal)) {
+            // "Passport" once (after this look returns: the passport is modal too), then Ok.
+            if (PassportShown) {
+                o->Button1->click();
+            } else if (!PassportAsked) {
+                PassportAsked = true;
+                QTimer::singleShot(0, o->Button4, &QPushButton::click);
+            }
+        } else if (auto* p = qobject_cast<PassportWindow*>(modal)) {
+            PassportShown = true;
+            p->EditNick->setText(QStringLiteral("Путник"));
+            p->EditCity->setText(QStringLiteral("Самара"));
+            p->Button1->click();
+        } else if (auto* a = qobject_cast<AccountWindow*>(modal)) {
             // Wait for the reads of the opening.
             if (a->ReadsDone() < 1 || (Session && Session->Busy())) return;
             ++AccountWindows;
@@ -134,6 +151,7 @@ private slots:
     void theTwentyFifthRatedGameCompletesTheCycle();
     void aServiceThatIsGoneLeavesAGuest();
     void aRatedGameLeftMidwayStaysCountedAsMinus1000();
+    void thePassportFromTheOptionsReachesTheSettingsFile();
 
 private:
     // A family folder with the program folder "Pelko" in it and the user file of
@@ -352,6 +370,24 @@ void AccountMainWindowTest::aRatedGameLeftMidwayStaysCountedAsMinus1000() {
     QCOMPARE(stored.Rating, -1000.0 + 1.0 / 25.0);
     QVERIFY(!QFile::exists(HistoryFileName(HistoryFolder(family.path() + "/Pelko"), 1)));
     w.close();
+}
+
+void AccountMainWindowTest::thePassportFromTheOptionsReachesTheSettingsFile() {
+    ServiceInstance service(Backend::Sqlite);
+    QVERIFY2(service.Ok(), service.Failure().c_str());
+    QTemporaryDir family;
+    QVERIFY(Prepare(family, QStringLiteral("Nobody"), QStringLiteral("npass1")));
+    Player player;
+    MainWindow w;
+    w.SetServiceBase(service.BaseUrl());
+    StartToMenu(w);
+    QTest::mouseClick(w.Menu()->Button10, Qt::LeftButton);
+    QVERIFY(player.PassportShown);
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    const TSettings s = ReadSettingsFile(family.path() + "/Pelko/Pelko.ini").Values;
+    QCOMPARE(s.Nick, QStringLiteral("Путник"));
+    QCOMPARE(s.City, QStringLiteral("Самара"));
 }
 
 QTEST_MAIN(AccountMainWindowTest)
