@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "account_requests.h"
 #include "request_runner.h"
 
 namespace pelko {
@@ -34,10 +35,14 @@ void AccountSession::StartupLogin() {
     Run([web, path, this]() -> std::function<void()> {
         TKavUser user;
         const int state = pelko::StartupLogin(web, path, user);
-        return [this, user, state] {
+        // The menu's account row shows the game record.
+        TKavGame game;
+        const bool read = state == AccountLoggedIn && ReadGameRecord(web, user.Nick, user.Pw, game);
+        return [this, user, state, game, read] {
             // A login made meanwhile in the account window stands.
             if (state != AccountLoggedIn || LoggedIn()) return;
             User = user;
+            if (read) Game = game;
             SetState(AccountLoggedIn);
         };
     });

@@ -15,15 +15,20 @@ TKavGame StartRecord(const TKavGame& read) {
 
 TKavGame EndRecord(const TKavGame& read, const TKavGame& local, qint64 result, qint64 totalAfter) {
     TKavGame g = read;
-    double rating = read.Rating;
     if (g.Kon <= 0) {
-        // The start record is missing (lost, or the record was reset on the service):
-        // this game counts as the first, as its start record would have said.
+        // The record reads back with Kon 0: its start record was lost or the record was
+        // reset on the service. Dividing by its Kon would divide by zero, so this game
+        // counts as the record's first (Kon 1); the copy kept from before the start
+        // belongs to the record that is gone, so the cycle starts with this game too.
         g.Kon = 1;
-        rating = 1.0 / 25.0 - 1000.0;
+        g.Rating = 1.0 / 25.0 + static_cast<double>(result);
+        g.KonL = 1;
+        g.Score = result;
+        return g;
     }
     const double k = static_cast<double>(g.Kon);
-    g.Rating = k / 25.0 + (1000.0 + k * (rating - k / 25.0) + static_cast<double>(result)) / k;
+    g.Rating = k / 25.0 + (1000.0 + k * (read.Rating - k / 25.0) + static_cast<double>(result)) / k;
+    // The start record sent KonL and Score as 0; the cycle counts from the local copy.
     if (local.KonL + 1 > 24) {
         if (totalAfter > g.Best) g.Best = totalAfter;
         g.Sessions = read.Sessions + 1;

@@ -18,6 +18,8 @@ TKavGame StartRecord(const TKavGame& read);
 // service (its Kon counts this game), `local` the copy kept from before the start
 // record (its KonL and Score are the cycle's, which the start record sent as 0),
 // `result` the game's result and `totalAfter` the cycle's total after the game.
+// A record read back with Kon 0 is gone from the service: the game becomes its
+// first, and its cycle's first, whatever the local copy says.
 TKavGame EndRecord(const TKavGame& read, const TKavGame& local, qint64 result, qint64 totalAfter);
 
 // The Kavs a place of the rated cycles' table earns: 25 for the first, 10 for 2..10.

@@ -170,10 +170,11 @@ void AccountWindow::BuildAccountTab(QWidget* tab) {
     Country = new CountryChooser(tab);
     Country->setObjectName(QStringLiteral("Country"));
     Country->setGeometry(98, 82, 300, 26);
-    caption("Sex", 410, 82, 50);
+    // Room for the longer Russian "Male" before "Female".
+    caption("Sex", 405, 82, 40);
     RadioMale = new QRadioButton(TrQ("Male"), tab);
     RadioMale->setObjectName(QStringLiteral("RadioMale"));
-    RadioMale->setGeometry(460, 82, 75, 26);
+    RadioMale->setGeometry(445, 82, 88, 26);
     RadioFemale = new QRadioButton(TrQ("Female"), tab);
     RadioFemale->setObjectName(QStringLiteral("RadioFemale"));
     RadioFemale->setGeometry(535, 82, 80, 26);

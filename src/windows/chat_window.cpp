@@ -245,15 +245,17 @@ void ChatWindow::ShowWaiting() {
 }
 
 void ChatWindow::DrawChatBoard() {
-    if (readWatch_.isRunning()) {
+    if (readPending_) {
         readAgain_ = true;
         return;
     }
+    readPending_ = true;
     readWatch_.setFuture(QtConcurrent::run(ReadChatBoard, web_()));
     ShowWaiting();
 }
 
 void ChatWindow::BoardRead() {
+    readPending_ = false;
     lastRead_ = readWatch_.result();
     const TableFonts fonts = TableFonts::FromSettingsOrder(s_.FontNames, s_.FontScales);
     ChatBoardPictures pictures;
@@ -279,16 +281,18 @@ void ChatWindow::BoardRead() {
 }
 
 void ChatWindow::PostChatMessage() {
-    if (Edit1->text().isEmpty() || !Edit1->isEnabled() || postWatch_.isRunning()) return;
+    if (Edit1->text().isEmpty() || !Edit1->isEnabled() || postPending_) return;
     const QString text = ChatPostText(Edit1->text());
     const QString stamp = ChatStamp(QDateTime::currentDateTime());
     const ChatSender sender{s_.Nick, s_.City, s_.CountryCode, s_.Sex};
+    postPending_ = true;
     postWatch_.setFuture(QtConcurrent::run(pelko::PostChatMessage, web_(), sender, text, stamp));
     Button3->setEnabled(false);
     ShowWaiting();
 }
 
 void ChatWindow::Posted() {
+    postPending_ = false;
     const qint64 number = postWatch_.result();
     Button3->setEnabled(true);
     ShowWaiting();

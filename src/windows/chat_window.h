@@ -37,7 +37,8 @@ public:
     void DrawChatBoard();
     // Sends the text of the message field.
     void PostChatMessage();
-    bool Busy() const { return readWatch_.isRunning() || postWatch_.isRunning(); }
+    // A read or a post is on its way (started, its answer not yet taken in).
+    bool Busy() const { return readPending_ || postPending_; }
     const QImage& Board() const { return board_; }
     const ChatBoardRead& LastRead() const { return lastRead_; }
 
@@ -79,6 +80,7 @@ private:
     QFutureWatcher<ChatBoardRead> readWatch_;
     QFutureWatcher<qint64> postWatch_;
     bool readAgain_ = false;
+    bool readPending_ = false, postPending_ = false;
 };
 
 }  // namespace pelko
