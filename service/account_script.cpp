@@ -152,7 +152,9 @@ QByteArray ReadGameRecord(ScriptContext& c, const FormFields& f, const QString& 
 // record moves as play moves it: Kon grows by at most one per write and at most
 // once per MinGameIntervalS; Sessions grows by one only with KonL back at 0 and
 // after 25 increases of Kon since the last completed cycle. Each cycle seen
-// complete allows one result in the rated world table.
+// complete allows one result in the rated world table. The cycle's running
+// total (Score, after KonL games) and the best cycle stay within what those
+// games can reach.
 QByteArray WriteGameRecord(ScriptContext& c, const FormFields& f, const QString& game) {
     const QString nick = f.Value(QStringLiteral("nick"));
     const auto kon = ParseInteger(f.Value(game + QStringLiteral("kon")), 0, MostCount);
@@ -191,6 +193,7 @@ QByteArray WriteGameRecord(ScriptContext& c, const FormFields& f, const QString&
     const qint64 sessionStep = *sessions - oldSessions;
     if (c.CheckGameRecords) {
         if (konStep < 0 || konStep > 1 || sessionStep < 0 || sessionStep > 1) return NoReply();
+        if (std::abs(*score) > *konl * MostGameResult || std::abs(*best) > MostCycleTotal) return NoReply();
         if (konStep == 1 && konAt > 0 && now - konAt < c.MinGameIntervalS) return NoReply();
         steps += konStep;
         if (sessionStep == 1) {

@@ -20,16 +20,6 @@ constexpr qint64 MostCount = 100000000;
 constexpr int ChatTextLength = 250;
 constexpr qint64 ChatBoardGid = 100;
 
-// The highest total a cycle of 25 games of 21 rounds can reach, and the lowest is
-// its negative. A game result is 2 x own score - the other two scores, so a round
-// moves it by at most 2 x (best deal + worst deal of the others): the best deal is
-// +100 for "I`ll be I" in first place + 100 for the Picture Gallery, the worst is
-// -200 for "I`ll be I" in third place - 20 for burning; on top, the repeated-win
-// bonus adds 20 x (wins - 2) from the third first place in a row, at most
-// 20 x (1 + ... + 19) in a game.
-constexpr qint64 MostRoundSwing = 2 * (200 + 220);
-constexpr qint64 MostGameBonus = 2 * 20 * (19 * 20 / 2);
-constexpr qint64 MostCycleTotal = 25 * (21 * MostRoundSwing + MostGameBonus);
 
 // Tables whose results are cycle totals of this game: the desktop table, the
 // phone table and the table of the global rating.

@@ -44,6 +44,19 @@ TEST_P(ServiceKavs, MintingEndsAtTheCyclesReallyPlayed) {
         ASSERT_EQ(record(game, 0, 0), "ok") << game;
         if (game == 12) EXPECT_EQ(record(game, 1, 0), "no");  // a cycle ended too early
         if (game == 12) EXPECT_EQ(record(game + 2, 0, 0), "no");  // two games at once
+        if (game == 12) {
+            // A running total or a best cycle no game can reach (25,240 a game, 631,000 a cycle).
+            auto scored = [&](long long konl, long long score, long long best) {
+                std::string body = RecordBody("Minter", "secret1", game, 0, konl);
+                body.replace(body.find("crdpelkoscore=0"), 15, "crdpelkoscore=" + std::to_string(score));
+                body.replace(body.find("crdpelkobest=0"), 14, "crdpelkobest=" + std::to_string(best));
+                return c.Post(account, body).Body;
+            };
+            EXPECT_EQ(scored(12, 12 * 25240 + 1, 0), "no");
+            EXPECT_EQ(scored(0, 1, 0), "no");
+            EXPECT_EQ(scored(12, 0, -631001), "no");
+            EXPECT_EQ(scored(12, -12 * 25240, 631000), "ok");
+        }
         ASSERT_EQ(game < 25 ? record(game, 0, game) : record(game, 1, 0), "ok") << game;
     }
     EXPECT_EQ(c.Post(top10, RatedBody("Minter", "secret1", 500)).Body, "$1");
