@@ -90,8 +90,13 @@ AudioStream::AudioStream(const QByteArray& address) : address_(address), shared_
         QObject::connect(player, &QMediaPlayer::playbackStateChanged, worker,
                          [shared](QMediaPlayer::PlaybackState s) { shared->Playing = s == QMediaPlayer::PlayingState; });
         // The ffmpeg backend reports a stream it cannot open as an error, and its
-        // status may say "loading" after that; the failure stands.
-        QObject::connect(player, &QMediaPlayer::errorOccurred, worker, [shared](QMediaPlayer::Error) { shared->Failed = true; });
+        // status may say "loading" after that; the failure stands, and a player that
+        // says "playing" over a stream it could not open is stopped.
+        QObject::connect(player, &QMediaPlayer::errorOccurred, worker, [shared, player](QMediaPlayer::Error) {
+            shared->Failed = true;
+            shared->Playing = false;
+            player->stop();
+        });
         QObject::connect(player, &QMediaPlayer::positionChanged, worker, [shared](qint64 p) { shared->Position = p; });
         QObject::connect(player, &QMediaPlayer::durationChanged, worker, [shared](qint64 d) { shared->Length = d; });
         // An address that is none leaves the player empty: it plays nothing.
@@ -139,7 +144,7 @@ void AudioStream::Stop() {
     });
 }
 
-bool AudioStream::Playing() const { return shared_->Playing; }
+bool AudioStream::Playing() const { return shared_->Playing && !shared_->Failed; }
 
 qint64 AudioStream::Position() const { return shared_->Position; }
 

@@ -405,6 +405,8 @@ TEST(WebTransport, AnUnreachableServiceIsAMissingAnswer) {
     TSettings settings;
     SetWorldTopTenDefaults(settings);
     settings.TopTenAddress = QString::fromStdString(EncipherString("http://stored.test/top10.php"));
+    // Not the built-in statistics address: a service of a running game may answer there.
+    settings.StatsAddress = QString::fromStdString(EncipherString("http://127.0.0.1:9/pelko/stat.php"));
     ReadServiceAddresses(web, settings, true);
     EXPECT_TRUE(web.Endpoints.ChatAvailable);
     EXPECT_TRUE(web.Endpoints.TopTenAvailable);
