@@ -62,9 +62,6 @@ TEST(CountryTable, CodesGoBothWays) {
         EXPECT_FALSE(CountryOfCode(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
-// famfamfam-flag-png has no flag for these three; make-flags draws them neutral.
-const QSet<QString> kNoPackageFlag = {QStringLiteral("gg"), QStringLiteral("im"), QStringLiteral("je")};
-
 TEST(CountryTable, EveryRowHasItsOwnFlag) {
     // The flag images are resources of the Gui module.
     static int argc = 1;
@@ -78,10 +75,6 @@ TEST(CountryTable, EveryRowHasItsOwnFlag) {
             ASSERT_FALSE(flag.isNull()) << c.English.toStdString();
             EXPECT_EQ(flag.size(), QSize(16, 11));
             if (c.Index == 0) continue;
-            if (kNoPackageFlag.contains(c.Iso)) {
-                EXPECT_EQ(flag.pixelColor(8, 5), QColor(225, 225, 225)) << c.English.toStdString();
-                continue;
-            }
             // A real flag has more than one colour, and no two rows share one.
             bool coloured = false;
             for (int y = 0; y < 11 && !coloured; ++y)

@@ -1,7 +1,9 @@
-// make-flags TABLE FLAGDIR OUTDIR
+// make-flags TABLE FLAGDIRS OUTDIR
 // Reads the country table (continent, index, ISO code, short, English, Russian) and
 // writes OUTDIR/Flags<continent>.png: the continent's flags side by side, 16 x 11
-// each, the flag of index k at x = 16 k. A row without a flag in FLAGDIR gets a
+// each, the flag of index k at x = 16 k. FLAGDIRS is a ":"-separated list of
+// folders holding <code>.png; the first folder with the flag gives it (a larger
+// picture is scaled down smoothly). A row without a flag in any of them gets a
 // neutral drawn flag; its code is listed on stderr. Also writes OUTDIR/countries.qrc
 // holding the lists and the table.
 #include <QFile>
@@ -41,11 +43,11 @@ QImage NeutralFlag(bool unknown) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: make-flags TABLE FLAGDIR OUTDIR\n");
+        std::fprintf(stderr, "usage: make-flags TABLE FLAGDIR[:FLAGDIR...] OUTDIR\n");
         return 2;
     }
     const QString table = QString::fromLocal8Bit(argv[1]);
-    const QString flagDir = QString::fromLocal8Bit(argv[2]);
+    const QStringList flagDirs = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     const QString outDir = QString::fromLocal8Bit(argv[3]);
     QFile in(table);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -84,7 +86,11 @@ int main(int argc, char** argv) {
         for (size_t k = 0; k < list.size(); ++k) {
             QImage flag;
             if (list[k] != QLatin1String("-")) {
-                flag.load(flagDir + QLatin1Char('/') + list[k] + QStringLiteral(".png"));
+                for (const QString& dir : flagDirs) {
+                    if (flag.load(dir + QLatin1Char('/') + list[k] + QStringLiteral(".png"))) break;
+                }
+                if (!flag.isNull() && flag.size() != QSize(kW, kH))
+                    flag = flag.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 if (flag.isNull()) std::fprintf(stderr, "make-flags: no flag for %s, drawn neutral\n", qPrintable(list[k]));
             }
             if (flag.isNull()) flag = NeutralFlag(list[k] == QLatin1String("-"));
