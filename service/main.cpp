@@ -29,7 +29,8 @@ int Fail(const QString& message) {
     return 1;
 }
 
-// The folders the front serves, and a news page without news when there is none.
+// The folders the front serves, a news page without news and a payment page when
+// the operator has put none there.
 void PrepareDataFolder(const QString& dataDir) {
     QDir dir(dataDir);
     for (const char* sub : {"photo", "musik", "downloads"}) dir.mkpath(QString::fromLatin1(sub));
@@ -37,6 +38,12 @@ void PrepareDataFolder(const QString& dataDir) {
     if (!news.exists() && news.open(QIODevice::WriteOnly))
         news.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pelko news</title></head>\n"
                    "<body><h1>Pelko news</h1><p>No news yet.</p><!-- KavNews00000 --></body></html>\n");
+    QFile pay(dir.filePath(QStringLiteral("pay.html")));
+    if (!pay.exists() && pay.open(QIODevice::WriteOnly))
+        pay.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Kavs</title></head>\n"
+                  "<body><h1>Kavs</h1><p>Kavs are credited by the club's operator after a payment. "
+                  "Paste the text the game put on the clipboard into your message to the operator.</p>"
+                  "</body></html>\n");
 }
 
 // Every connection costs a descriptor: take what the system allows, and keep the

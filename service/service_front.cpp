@@ -513,6 +513,8 @@ void ServiceFront::Handle(HttpConnection* connection, const HttpRequest& request
         connection->Reply(200, "text/plain; charset=utf-8", ClientAddress(connection, request).toLatin1());
     } else if (path == QLatin1String("/pelko/news.html")) {
         ServeFile(connection, QStringLiteral("."), QStringLiteral("news.html"));
+    } else if (path == QLatin1String("/pelko/pay.html")) {
+        ServeFile(connection, QStringLiteral("."), QStringLiteral("pay.html"));
     } else if (path.startsWith(QLatin1String("/pelko/photo/"))) {
         ServeFile(connection, QStringLiteral("photo"), path.mid(13));
     } else if (path.startsWith(QLatin1String("/musik/"))) {

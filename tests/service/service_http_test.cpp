@@ -215,4 +215,8 @@ TEST(ServiceHttp, LinksOutOfTheDataFolderAreNotFollowed) {
         EXPECT_EQ(r.Status, c.Status) << c.Path;
         EXPECT_TRUE(r.Body == c.Body) << c.Path << ": " << r.Body.size() << " bytes";
     }
+    // The payment page the account window opens is there from the first start.
+    const HttpReply pay = HttpClient().Get(base + "/pelko/pay.html");
+    EXPECT_EQ(pay.Status, 200);
+    EXPECT_NE(pay.Body.find("Kavs"), std::string::npos);
 }
