@@ -16,7 +16,7 @@ constexpr int kBody = 190;  // the texts and the button under the header
 }  // namespace
 
 LookRequest AboutLook() {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("About");
     r.Caption = TrQ("About");

@@ -35,7 +35,7 @@ const char* const kResultCaptions[9] = {"Game",          "Player",        "Ratin
                                         "My best score", "Played cycles", "Current Deal", "Current Score"};
 
 LookRequest AccountLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Acc1");
     r.Caption = TrQ("CLUB \"VELMORA\"");
@@ -61,10 +61,7 @@ AccountWindow::AccountWindow(AccountSession& session, TSettings& settings, bool 
     const int top = decorated ? 70 : look_.HeaderHeight() + 8;
     setFixedSize(kWidth, top + kTabHeight + 60);
     if (decorated) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+        icon_ = DecorateWindow(*this);
     }
     ShowMessage = [this](const QString& text) {
         QMessageBox box(QMessageBox::Information, TrQ("Attention"), QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")),

@@ -105,7 +105,7 @@ AwardTexts AwardTextsFor(const AwardInfo& info) {
 }
 
 LookRequest AwardLook(const QString& smallFont) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("EndG");
     r.Caption = TrQ("The completion of game");

@@ -51,7 +51,7 @@ LookRequest ChatLook(const QString& smallFont) {
     r.Window = QStringLiteral("Chat");
     r.Caption = TrQIn("Chat", "Kav Games Chat");
     r.CapWidth = 550;
-    r.Header1 = QStringLiteral("KavGamesChat") + QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    r.Header1 = QStringLiteral("KavGamesChat") + LookLanguageCode();
     r.Ribbon = QStringLiteral("GLenta380x120");
     r.Header3 = QStringLiteral("GFormChatL");
     r.Icon = QStringLiteral("GIcon48Chat");

@@ -41,7 +41,7 @@ QColor HistoryTypeColour(const QString& type, const QColor& windowText) {
 int HistoryWindow::RememberedFile() { return rememberedFile; }
 
 LookRequest HistoryLook() {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("History");
     r.Caption = TrQ("History of games");

@@ -19,7 +19,7 @@ namespace {
 constexpr int kWidth = 400;
 
 LookRequest PassportLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Pass");
     r.Caption = TrQ("Passport");
@@ -42,10 +42,7 @@ PassportWindow::PassportWindow(TSettings& settings, QWidget* parent) : QDialog(p
     const int top = decorated ? 70 : look_.HeaderHeight() + 14;
     setFixedSize(kWidth, top + 250);
     if (decorated) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+        icon_ = DecorateWindow(*this);
     }
     const QString colour = QStringLiteral("color: %1").arg(look_.TextColour(QColor(Qt::black)).name());
     QFont labelFont(s_.FontNames[1]);

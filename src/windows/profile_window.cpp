@@ -27,7 +27,7 @@ constexpr int kMaxPhotoBytes = 200 * 1024;
 const int kLimits[14] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 50, 50};
 
 LookRequest ProfileLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Acc1");
     r.Caption = TrQ(LangTable("AccountTabs"), 4);

@@ -24,7 +24,7 @@ constexpr int kWidth = 340;
 constexpr int kHeight = 320;
 
 LookRequest RadioLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Radio");
     r.Caption = TrQIn("Radio", "Radio");
@@ -67,10 +67,7 @@ RadioWindow::RadioWindow(Radio& radio, TSettings& settings, QWidget* parent)
     look_ = WindowLook::Resolve(RadioLook(s_));
     setFixedSize(kWidth, kHeight);
     if (look_.Decorated()) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+        icon_ = DecorateWindow(*this);
     }
 
     auto picture = [this](const char* name, const QRect& place) {

@@ -43,7 +43,7 @@ QImage PlainSpeedPicture() {
     return image;
 }
 LookRequest SpeedLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Speed");
     r.Caption = TrQ("Speed");

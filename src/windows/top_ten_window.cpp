@@ -34,7 +34,7 @@ QString Text(const QByteArray& bytes) {
 }  // namespace
 
 LookRequest TopTenLook(const QString& smallFont) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("TopTen");
     r.Caption = TrQ("Top Ten");

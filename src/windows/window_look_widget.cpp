@@ -195,6 +195,18 @@ const GraphicsSource& WindowLookSource() { return InstalledSource(); }
 
 QString MissingGraphicsText() { return TrQ("Can`t find the file") + QStringLiteral(" KavCGraph1.dll"); }
 
+QString LookLanguageCode() {
+    const std::string_view code = LangCodes(Language());
+    return QString::fromUtf8(code.data(), int(code.size()));
+}
+
+IconAnimation* DecorateWindow(QWidget& window) {
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    window.setPalette(pal);
+    return new IconAnimation(&window, QRect(14, 8, 48, 48));
+}
+
 WindowLook WindowLook::Resolve(const LookRequest& request) {
     return Resolve(request, installedSettings, InstalledSource(), Language());
 }

@@ -60,6 +60,10 @@ const GraphicsSource& WindowLookSource();
 // "Can`t find the file KavCGraph1.dll" in the current language.
 QString MissingGraphicsText();
 
+// The three-letter language code of the window pictures ("Eng", "Rus" ...) in the
+// current language, as the look requests name their pictures.
+QString LookLanguageCode();
+
 enum class LookKind { Decorated, Header1, Header2, Header3 };
 
 // What one window asks of the looks.
@@ -142,6 +146,11 @@ private:
 
 // Steps the frame 1..10 of a decorated window's icon strip every `intervalMs` and
 // repaints `area` of the window (Timer48).
+class IconAnimation;
+// The decorated look's window: a black background and the icon strip at its
+// usual place (14, 8). Returns the animation.
+IconAnimation* DecorateWindow(QWidget& window);
+
 class IconAnimation : public QObject {
     Q_OBJECT
 public:

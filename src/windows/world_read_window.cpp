@@ -26,7 +26,7 @@ constexpr int kPlainWidth = 600;
 constexpr int kPlainBody = 600;
 
 LookRequest ViewerLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("World");
     r.Caption = TrQ("World Top Ten");
@@ -130,10 +130,7 @@ const WorldTableInfo& WorldReadWindow::Info() const {
 
 void WorldReadWindow::BuildDecorated() {
     setFixedSize(kDecoratedWidth, kDecoratedHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+    icon_ = DecorateWindow(*this);
     animation_ = new QTimer(this);
     animation_->setInterval(90);
     for (int i = 0; i < 7; ++i) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int kWidth = 640;
 
 LookRequest StatLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     r.Window = QStringLiteral("Stat");
     r.Caption = TrQ("WORLD STATS");
@@ -56,10 +56,7 @@ WorldStatWindow::WorldStatWindow(TSettings& settings, const WebService& web, std
     const int top = decorated ? 80 : look_.HeaderHeight() + 16;
     setFixedSize(kWidth, top + 10 * 28 + 150);
     if (decorated) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+        icon_ = DecorateWindow(*this);
     }
     const QColor textColour = look_.TextColour(QColor(0, 0, 128));
     QFont font(s_.FontNames[1]);

@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 420;
 
 LookRequest WriteLook(const TSettings& s) {
-    const QString code = QString::fromUtf8(LangCodes(Language()).data(), int(LangCodes(Language()).size()));
+    const QString code = LookLanguageCode();
     LookRequest r;
     // The viewer's pictures: the post goes to the same world top ten.
     r.Window = QStringLiteral("World");
@@ -68,10 +68,7 @@ WorldWriteWindow::WorldWriteWindow(TSettings& settings, const WebService& web, q
     const int top = decorated ? 76 : look_.HeaderHeight() + 16;
     setFixedSize(kWidth, top + 300);
     if (decorated) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        icon_ = new IconAnimation(this, QRect(14, 8, 48, 48));
+        icon_ = DecorateWindow(*this);
     }
     const QString colour = QStringLiteral("color: %1").arg(look_.TextColour(QColor(Qt::black)).name());
     QFont big(s_.FontNames[1]);
